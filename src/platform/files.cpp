@@ -1,0 +1,124 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <utility>
+
+#include "base/log.h"
+
+namespace wc {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor {
+ public:
+  Descriptor(const fs::path& path, int flags) : number_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { Close(); }
+
+  bool IsOpen() const { return number_ >= 0; }
+  int number() const { return number_; }
+  bool Close() { return !IsOpen() || close(std::exchange(number_, -1)) == 0; }
+
+ private:
+  int number_;
+};
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+std::error_code WriteNewFile(const fs::path& path, std::string_view bytes, Durability durability) {
+  Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
+  if (!file.IsOpen()) return LastError();
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.number(), bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return LastError();
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  if (durability == Durability::kFlushed && fsync(file.number()) != 0) return LastError();
+  return file.Close() ? std::error_code() : LastError();
+}
+
+std::error_code Replace(const fs::path& folder, const fs::path& path, std::string_view bytes, Durability durability) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return error;
+
+  // A file has one temporary name, so what a killed run left is cleared by the next write. The lock keeps two
+  // writers from using that name at once.
+  const Descriptor lock(folder, O_RDONLY | O_DIRECTORY);
+  flock(lock.number(), LOCK_EX);
+  const fs::path temporary = folder / fmt::format(".{}.tmp", path.filename().string());
+  unlink(temporary.c_str());
+
+  error = WriteNewFile(temporary, bytes, durability);
+  if (!error && rename(temporary.c_str(), path.c_str()) != 0) error = LastError();
+  if (error) {
+    unlink(temporary.c_str());
+  } else if (durability == Durability::kFlushed) {
+    fsync(lock.number());  // makes the new name last; not every file system offers this
+  }
+  return error;
+}
+
+// Notes how the latest write in a folder ended, and tells whether the one before it ended otherwise.
+bool OutcomeChanged(const fs::path& folder, std::error_code outcome) {
+  static std::mutex mutex;
+  static std::map<fs::path, std::error_code> latest;
+  const std::lock_guard guard(mutex);
+  return std::exchange(latest[folder], outcome) != outcome;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  // A pipe or a device in the file's place must neither stall the game nor fill its memory.
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  struct stat status;
+  if (!file.IsOpen() || fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+
+  std::string bytes(status.st_size, '\0');
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t count = read(file.number(), bytes.data() + filled, bytes.size() - filled);
+    if (count < 0 && errno != EINTR) return std::nullopt;
+    if (count == 0) bytes.resize(filled);
+    if (count > 0) filled += count;
+  }
+  return bytes;
+}
+
+bool WriteFileSafely(const fs::path& path, std::string_view bytes, Durability durability) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  const std::error_code error = Replace(folder, path, bytes, durability);
+  if (OutcomeChanged(folder, error) && error) {
+    LogError(fmt::format("cannot write {}: {}", path.string(), error.message()));
+  }
+  return !error;
+}
+
+bool MoveAside(const fs::path& path) {
+  std::error_code error;
+  fs::path aside = path.string() + ".damaged";
+  for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
+    aside = fmt::format("{}.damaged-{}", path.string(), number);
+  }
+  fs::rename(path, aside, error);
+  LogError(error ? fmt::format("{} is damaged and cannot be moved aside: {}", path.string(), error.message())
+                 : fmt::format("{} is damaged; it is kept as {}", path.string(), aside.filename().string()));
+  return !error;
+}
+
+bool DeleteFile(const fs::path& path) { return unlink(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR; }
+
+}  // namespace wc
