@@ -13,6 +13,6 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(pango REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
 pkg_check_modules(imgui REQUIRED IMPORTED_TARGET imgui)
-pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 libxml-2.0 stb)
 pkg_check_modules(synth REQUIRED IMPORTED_TARGET fluidsynth libebur128)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -19,6 +19,7 @@ inline constexpr float kAtlasPixelsPerUnit = 2;
 struct AtlasEntry {
   std::string name;
   Rect bounds;                  // what the pixels cover
+  Rect frame;                   // the body that a widget's rectangle maps to; shadows and tails reach beyond it
   std::optional<Rect> stretch;  // for a sliced sprite: the middle that stretches, while the rim keeps its size
   IntVec2 pixelSize{0, 0};
   std::uint64_t offset = 0;  // of the pixels in the file
