@@ -6,6 +6,10 @@ namespace wc {
 
 inline constexpr int kMaxBlockValue = 16384;
 
+// When a stage is cleared, each move left pays these points and doubles a block below this value.
+inline constexpr int kPointsPerMoveLeft = 100;
+inline constexpr int kMoveBonusValueCap = 1024;
+
 // The values 2 to 4096 can be asked for by a goal and spawned; tables over them have one entry each.
 inline constexpr int kTargetValueCount = 12;
 inline constexpr int kMaxTargetValue = 1 << kTargetValueCount;

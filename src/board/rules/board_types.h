@@ -33,6 +33,7 @@ constexpr int SideOf(MAPSIZE size) { return static_cast<int>(size) + kMinBoardSi
 constexpr MAPSIZE MapSizeOf(int side) { return static_cast<MAPSIZE>(side - kMinBoardSide); }
 
 constexpr bool IsBush(BlockType type) { return type >= BlockType::Bush1; }
+constexpr int BushLevel(BlockType bush) { return static_cast<int>(bush) - static_cast<int>(BlockType::Bush1) + 1; }
 
 constexpr const char* MissionName(MapMissionType mission) {
   constexpr const char* kNames[] = {"Basic",  "Flag",  "Score", "Bomb", "Double",

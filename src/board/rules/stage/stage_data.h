@@ -34,6 +34,7 @@ enum class ToolItemType {
 
 // Difficulty levels: 0 hard, 1 normal, 2 easy.
 inline constexpr int kLevelCount = 3;
+inline constexpr std::array<int, kLevelCount> kStandardSpawnGroups{1, 2, 3};
 inline constexpr int kMusicCount = 11;
 inline constexpr int kMaxFloor = 4;
 inline constexpr int kNoFlag = -1;
