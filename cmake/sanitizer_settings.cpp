@@ -1,0 +1,16 @@
+// Linked into every program of the sanitize preset, so that none needs environment variables to run cleanly.
+
+extern "C" {
+
+const char* __asan_default_options() { return "detect_stack_use_after_return=1"; }
+
+const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+// Both keep caches for the life of the process.
+const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }
+
+// Once a graphics driver is unloaded, what its globals still hold looks leaked. So nothing is unloaded.
+int dlclose(void*) { return 0; }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/desktop/display/sdl_video.h"
+#include "platform/renderer.h"
+
+namespace wc {
+
+// Draws into a window, which must outlive it. Throws std::runtime_error when there is no OpenGL to draw with.
+class SdlRenderer : public Renderer {
+ public:
+  explicit SdlRenderer(SDL_Window& window);
+
+  IntVec2 PixelSize() const;
+
+  std::unique_ptr<Texture> CreateTexture(IntVec2 size) override;
+  void BeginFrame(Color background) override;
+  void Draw(const Triangles& triangles) override;
+  Bitmap ReadPixels() override;
+  void Present() override;
+
+ private:
+  SdlPtr<SDL_Renderer> renderer_;
+  SDL_BlendMode premultiplied_;
+};
+
+}  // namespace wc
