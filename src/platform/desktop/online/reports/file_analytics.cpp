@@ -1,0 +1,42 @@
+#include "platform/desktop/online/reports/file_analytics.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/desktop/online/time_text.h"
+
+namespace wc {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+FileAnalytics::FileAnalytics(fs::path file, const Calendar& calendar, std::size_t maxBytes)
+    : file_(std::move(file)), calendar_(calendar), maxBytes_(maxBytes) {}
+
+void FileAnalytics::LogEvent(const std::string& name, const EventParameters& parameters) {
+  ordered_json values = ordered_json::object();
+  for (const auto& [key, value] : parameters) values[key] = value;
+  const ordered_json event = {
+      {"time", FormatTime(calendar_.Now())}, {"version", version_}, {"event", name}, {"parameters", values}};
+  Append(event.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + '\n');
+}
+
+void FileAnalytics::Append(const std::string& line) const {
+  std::error_code error;
+  std::uintmax_t size = fs::file_size(file_, error);
+  if (error) {
+    size = 0;
+    fs::create_directories(file_.parent_path(), error);
+  } else if (size + line.size() > maxBytes_) {
+    size = 0;
+    fs::rename(file_, file_.string() + ".1", error);
+  }
+  if (error) return;
+
+  std::ofstream stream(file_, std::ios::app);
+  stream << line;
+  stream.close();
+  if (!stream) fs::resize_file(file_, size, error);  // half a line would spoil the next one too
+}
+
+}  // namespace wc
