@@ -1,0 +1,48 @@
+#include "base/log.h"
+#include "state/nrbf/binary_form.h"
+#include "state/nrbf/json_form.h"
+#include "state/records/profile/player_data.h"
+#include "state/records/profile/profile_fields.h"
+#include "state/records/record_file.h"
+
+namespace wc {
+
+const nrbf::Type& ProfileType() { return nrbf::TypeOf<ProfileRecord>(); }
+
+std::filesystem::path PlayerData::FilePath(const std::filesystem::path& dataFolder) { return dataFolder / "gb.bin"; }
+
+bool PlayerData::isExistData(const std::filesystem::path& dataFolder) {
+  std::error_code error;
+  return std::filesystem::exists(FilePath(dataFolder), error);
+}
+
+bool PlayerData::Save() {
+  if (!MoveUnreadableFileAside()) {
+    LogError("Not saved, so as to keep the unreadable " + file_.string());
+    return false;
+  }
+  return WriteRecordFile(file_, ProfileType(), nrbf::ToValue<ProfileRecord>(*this), Durability::kFlushed);
+}
+
+// True once nothing that could not be read is left under the profile's name.
+bool PlayerData::MoveUnreadableFileAside() {
+  if (!isUnreadableFileInPlace_) return true;
+  std::error_code error;
+  const bool isMissing = symlink_status(file_, error).type() == std::filesystem::file_type::not_found;
+  isUnreadableFileInPlace_ = !isMissing && !MoveAside(file_);
+  return !isUnreadableFileInPlace_;
+}
+
+std::string PlayerData::ToJson() const {
+  return nrbf::WriteJson(ProfileType(), nrbf::ToValue<ProfileRecord>(*this), nrbf::JsonStyle::kCompact);
+}
+
+bool PlayerData::SaveFromJson(const std::filesystem::path& dataFolder, std::string_view json) {
+  const std::string bytes =
+      nrbf::WriteStream(ProfileType(), nrbf::ReadJson(ProfileType(), json, nrbf::UnknownFields::kIgnore));
+  // A short text can stand for more records than a load accepts; such a file must not replace a good one.
+  nrbf::ReadStream(bytes, {&ProfileType()});
+  return WriteFileSafely(FilePath(dataFolder), bytes, Durability::kFlushed);
+}
+
+}  // namespace wc
