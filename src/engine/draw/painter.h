@@ -1,0 +1,63 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "base/current.h"
+#include "engine/draw/texture_cache.h"
+#include "engine/scene/placement.h"
+
+namespace wc {
+
+// How a sprite's pixels are laid on the picture.
+struct Ink {
+  Color tint;
+  bool additive = false;  // adds light instead of covering
+  bool opaque = false;    // promises that the pixels hide all beneath
+};
+
+// Draws the scene, gathering what its components draw into as few calls to the renderer as it can.
+class Painter : public Current<Painter> {
+ public:
+  Painter();
+
+  void Paint(Node& root, Renderer& renderer);
+
+  // The rest is for `Component::Draw`. `toWorld` maps the rectangles and points given with it.
+
+  // The sprite on a texture, at the level that suits `worldPerUnit`.
+  const TextureSlot& Prepare(SpriteData& sprite, float worldPerUnit);
+  // The sprite at its own size around the origin.
+  void DrawSprite(SpriteData& sprite, const Transform& toWorld, Ink ink);
+  // The part `source` of the slot, in the sprite's units, onto `target`.
+  void DrawPart(const TextureSlot& slot, const Rect& source, const Rect& target, const Transform& toWorld, Ink ink);
+  // The slot within a fan of triangles around the first of `points`, which are in the sprite's units.
+  void DrawFan(const TextureSlot& slot, std::span<const Vec2> points, const Transform& toWorld, Ink ink);
+  void Fill(const Rect& rect, const Transform& toWorld, Color color);
+  // For a component that makes its own triangles.
+  Renderer& FlushedRenderer();
+
+  int uploads() const { return textures_.uploads(); }
+
+ private:
+  struct Item {
+    Component* component;
+    Placement placement;
+  };
+
+  void Gather(Node& root);
+  void AddFan(const TextureSlot* slot, std::span<const Vec2> points, const Transform& toWorld, Ink ink);
+  void Flush();
+
+  Renderer* renderer_ = nullptr;
+  TextureCache textures_;
+  Transform worldToPixels_;
+  std::vector<Item> items_;
+  std::vector<const Item*> sorted_;
+  std::optional<Rect> clip_;
+  Triangles batch_;
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace wc

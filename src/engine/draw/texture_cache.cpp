@@ -1,0 +1,94 @@
+#include "engine/draw/texture_cache.h"
+
+#include <algorithm>
+
+namespace wc {
+namespace {
+
+constexpr int kSharedSide = 2048;
+constexpr int kLargestShared = 320'000;  // pixels; anything bigger gets a texture of its own
+
+Pixel Average(Pixel a, Pixel b, Pixel c, Pixel d) {
+  const auto mean = [&](std::uint8_t Pixel::*channel) {
+    return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+  };
+  return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+}
+
+// An odd side gains a clear pixel at the right or the bottom first.
+Raster Halved(const Raster& full) {
+  const Bitmap& source = full.bitmap;
+  if (source.pixels.empty()) return full;
+  const auto at = [&](int x, int y) { return x < source.width && y < source.height ? source.At(x, y) : Pixel{}; };
+  Bitmap half((source.width + 1) / 2, (source.height + 1) / 2);
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      half.At(x, y) = Average(at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1), at(2 * x + 1, 2 * y + 1));
+    }
+  }
+  const Vec2 size = full.bounds.Size() * Vec2(half.width, half.height) * 2.f / Vec2(source.width, source.height);
+  const Vec2 topLeft{full.bounds.min.x, full.bounds.max.y};
+  return {std::move(half), {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}};
+}
+
+// A clear pixel all round keeps neighbours from bleeding into smooth sampling.
+Bitmap Bordered(const Bitmap& bitmap) {
+  Bitmap bordered(bitmap.width + 2, bitmap.height + 2);
+  for (int y = 0; y < bitmap.height; ++y) std::copy_n(&bitmap.At(0, y), bitmap.width, &bordered.At(1, y + 1));
+  return bordered;
+}
+
+}  // namespace
+
+const TextureSlot& TextureCache::Slot(SpriteData& sprite, int level, Renderer& renderer) {
+  TextureSlot& slot = sprite.slots[level];
+  if (slot.ownTexture || slot.generation == generation_) return slot;
+
+  Raster raster = sprite.load();
+  for (int i = 0; i < level; ++i) raster = Halved(raster);
+  slot.bounds = raster.bounds;
+  if (!raster.bitmap.pixels.empty()) Place(raster.bitmap, slot, renderer);
+  slot.generation = generation_;
+  ++uploads_;
+  return slot;
+}
+
+void TextureCache::Place(const Bitmap& bitmap, TextureSlot& slot, Renderer& renderer) {
+  const IntVec2 size{bitmap.width, bitmap.height};
+  if (size.x * size.y > kLargestShared || std::max(size.x, size.y) > kSharedSide / 2) {
+    slot.ownTexture = renderer.CreateTexture(size);
+    slot.ownTexture->Update({0, 0}, bitmap);
+    slot.texture = slot.ownTexture.get();
+    slot.uv = {{0, 0}, {1, 1}};
+    return;
+  }
+
+  if (!shared_) shared_ = renderer.CreateTexture({kSharedSide, kSharedSide});
+  std::optional<IntVec2> corner = Reserve(size + 2);
+  if (!corner) {
+    beforeReuse_();
+    shelves_.clear();
+    ++generation_;
+    corner = Reserve(size + 2);
+  }
+  shared_->Update(*corner, Bordered(bitmap));
+  slot.texture = shared_.get();
+  slot.uv = {Vec2(*corner + 1) / float{kSharedSide}, Vec2(*corner + 1 + size) / float{kSharedSide}};
+}
+
+std::optional<IntVec2> TextureCache::Reserve(IntVec2 size) {
+  const auto suits = [&](const Shelf& shelf) {
+    return shelf.used + size.x <= kSharedSide && size.y <= shelf.height && shelf.height <= size.y * 3 / 2 + 8;
+  };
+  auto shelf = std::ranges::find_if(shelves_, suits);
+  if (shelf == shelves_.end()) {
+    const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+    const int height = (size.y + 7) / 8 * 8;
+    if (top + height > kSharedSide) return std::nullopt;
+    shelf = shelves_.insert(shelves_.end(), {top, height, 0});
+  }
+  shelf->used += size.x;
+  return IntVec2{shelf->used - size.x, shelf->top};
+}
+
+}  // namespace wc

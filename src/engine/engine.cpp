@@ -1,0 +1,61 @@
+#include "engine/engine.h"
+
+#include "engine/audio/mixer.h"
+#include "engine/scene/static_reset.h"
+#include "platform/notifications.h"
+#include "platform/shell.h"
+#include "platform/window.h"
+
+namespace wc {
+
+Engine::Engine(const Platform& platform)
+    : device_(platform),
+      phrases_(platform.folders.assets / "phrases", device_.settings, platform.shell.Language()),
+      sprites_(platform.folders.bakedAssets) {
+  camera_.screenSize = platform.window.PixelSize();
+}
+
+Engine::~Engine() {
+  // The scene goes before what outlives scenes, as it does at a change of scene.
+  while (!world_.root().children().empty()) world_.root().children().back()->Destroy();
+  StaticReset::RunAll();
+  sequencer_.Sweep();
+  world_.FreeDestroyed();
+}
+
+void Engine::Step(float seconds) {
+  clock_.BeginFrame(seconds);
+  TakeInput();
+  if (hasQuit_) return;
+  device_.notifications.Update();
+  dispatcher_.Run();
+  world_.RunStarts();
+  world_.RunUpdates();
+  sequencer_.Run(Sequence::Phase::kFrame);
+  tweener_.Run();
+  world_.RunAnimations();
+  world_.RunLateUpdates();
+  sequencer_.Run(Sequence::Phase::kEndOfFrame);
+  if (scenes_.FinishLoad()) events_.SetEnabled(true);
+  sequencer_.Sweep();
+  world_.FreeDestroyed();
+  device_.mixer().Update();
+}
+
+void Engine::Draw() { painter_.Paint(world_.root(), device_.window.renderer()); }
+
+void Engine::TakeInput() {
+  camera_.screenSize = device_.window.PixelSize();
+  input_.Collect(device_.window);
+  for (const InputEvent& event : input_.Events()) {
+    if (event.kind == InputEvent::Kind::kQuit) {
+      hasQuit_ = true;
+      return world_.AnnounceQuit();
+    }
+    if (event.kind == InputEvent::Kind::kFocusLost) world_.AnnounceFocus(false);
+    if (event.kind == InputEvent::Kind::kFocusGained) world_.AnnounceFocus(true);
+  }
+  events_.Route(input_);
+}
+
+}  // namespace wc

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/assets/phrases.h"
+#include "engine/assets/sprite_library.h"
+#include "engine/device.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/lettering.h"
+#include "engine/draw/painter.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
+#include "engine/motion/sequencer.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/dispatcher.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace wc {
+
+// Owns the engine's services and runs them in the frame's one order.
+class Engine {
+ public:
+  // Throws std::runtime_error when a font or the phrases are missing.
+  explicit Engine(const Platform& platform);
+  ~Engine();
+
+  void Step(float seconds);
+  // Leaves the picture in the renderer, to be presented or read.
+  void Draw();
+
+  // The running components have been told; no further frame should follow.
+  bool HasQuit() const { return hasQuit_; }
+
+ private:
+  void TakeInput();
+
+  Device device_;
+  Clock clock_;
+  Camera camera_;
+  Phrases phrases_;
+  SpriteLibrary sprites_;
+  Lettering lettering_;
+  Painter painter_;
+  Input input_;
+  EventSystem events_;
+  Dispatcher dispatcher_;
+  Sequencer sequencer_;
+  Tweener tweener_;
+  Scenes scenes_;
+  World world_;
+  bool hasQuit_ = false;
+};
+
+}  // namespace wc
