@@ -23,7 +23,7 @@ enum class Key {
   kEnd,
   kPageUp,
   kPageDown,
-  kControl,
+  kControl,  // the left ones
   kShift,
   kAlt,
 };

@@ -9,8 +9,7 @@ void BoardEditor::OnNewMap(MAPSIZE size) {
   side_ = SideOf(size >= MAPSIZE::MAP_3x3 && size <= MAPSIZE::MAP_8x8 ? size : MAPSIZE::MAP_4x4);
   cellList_.clear();
   brickList_.clear();
-  history_.Clear();
-  areBricksChanged_ = false;
+  ClearHistory();
   for (int x = 0; x < side_; ++x) {
     for (int y = side_ - 1; y >= 0; --y) {
       cellList_.push_back({{.x = x, .y = y}, {.x = x, .y = y}});
@@ -59,6 +58,11 @@ void BoardEditor::ToggleBrick(const BrickEditor& slot) {
 void BoardEditor::SetSave() {
   history_.SetSave();
   areBricksChanged_ = false;
+}
+
+void BoardEditor::ClearHistory() {
+  history_.Clear();
+  SetSave();
 }
 
 }  // namespace wc

@@ -35,6 +35,7 @@ class BoardEditor {
 
   bool IsChanged() const { return areBricksChanged_ || history_.IsChanged(); }
   void SetSave();
+  void ClearHistory();
 
   bool HasWallTool() const { return lastToolItem && lastToolItem->itemType == ToolItemType::BRICK; }
   int side() const { return side_; }  // 0 before the first grid

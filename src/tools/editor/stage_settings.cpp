@@ -27,7 +27,8 @@ std::optional<ConditionClearData> ConditionClear::GetClearData() const {
 
 void StageSettings::OnHardMoveLimitChanged() {
   const long long hard = Saved(moveLimit[0]);
-  for (int level = 1; level < kLevelCount; ++level) moveLimit[level] = std::to_string(hard + level * kExtraMovesPerLevel);
+  for (int level = 1; level < kLevelCount; ++level)
+    moveLimit[level] = std::to_string(hard + level * kExtraMovesPerLevel);
 }
 
 void StageSettings::SetMissionMapType(MapMissionType type) {

@@ -16,8 +16,7 @@ constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
     {SDLK_UP, Key::kUp},          {SDLK_DOWN, Key::kDown},
     {SDLK_HOME, Key::kHome},      {SDLK_END, Key::kEnd},
     {SDLK_PAGEUP, Key::kPageUp},  {SDLK_PAGEDOWN, Key::kPageDown},
-    {SDLK_LCTRL, Key::kControl},  {SDLK_RCTRL, Key::kControl},
-    {SDLK_LSHIFT, Key::kShift},   {SDLK_RSHIFT, Key::kShift},
+    {SDLK_LCTRL, Key::kControl},  {SDLK_LSHIFT, Key::kShift},
     {SDLK_LALT, Key::kAlt},       {SDLK_RALT, Key::kAlt},
 };
 
