@@ -10,8 +10,14 @@
 namespace wc {
 namespace {
 
+// SDL keeps an error text for each thread, and frees it only on threads that it started itself.
+struct ThreadCleanup {
+  ~ThreadCleanup() { SDL_TLSCleanup(); }
+};
+
 // SDL_image starts its decoders at their first use, which is not safe from two threads.
 void StartCodecs() {
+  thread_local const ThreadCleanup cleanup;
   static std::once_flag once;
   std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
