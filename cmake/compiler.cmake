@@ -1,5 +1,6 @@
 option(WC_QUICK "Leave screens and tests unoptimised, for short edit-and-run cycles" OFF)
 option(WC_SANITIZE "Build under ASan and UBSan" OFF)
+option(WC_FUZZ "Build the fuzzers; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -21,6 +22,10 @@ if(WC_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(WC_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link -Wno-unknown-warning-option)
 endif()
 
 find_program(MOLD mold)

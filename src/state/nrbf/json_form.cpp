@@ -75,8 +75,10 @@ class JsonReader {
   }
 
  private:
+  std::string Place() const { return path_.empty() ? "the top level" : path_.substr(1); }
+
   void Require(bool holds, std::string_view expected) const {
-    if (!holds) throw Error(fmt::format("{} must be {}", path_.empty() ? "the top level" : path_.substr(1), expected));
+    if (!holds) throw Error(fmt::format("{} must be {}", Place(), expected));
   }
 
   template <class T>
@@ -101,8 +103,10 @@ class JsonReader {
     for (const auto& [name, member] : node.get_ref<const json::object_t&>()) {
       const size_t index = type.FieldIndex(name);
       if (index == type.fields.size()) {
-        Require(unknownFields_ == UnknownFields::kIgnore, fmt::format("without the unknown field \"{}\"", name));
-      } else if (!member.is_null()) {
+        if (unknownFields_ == UnknownFields::kIgnore) continue;
+        throw Error(fmt::format("{} has the unknown field \"{}\"", Place(), name));
+      }
+      if (!member.is_null()) {
         std::get<Values>(record.data)[index] = ReadAt("." + name, *type.fields[index].type, member);
       }
     }
