@@ -66,6 +66,8 @@ TEST(BinaryForm, ReadsEveryValidLayout) {
        "{singers:[{name:Ann}]}"},
       {"a shared object and a null entry", Stream(Singers(3), ArrayHead(3, 3), ann, kObjectNull, Ref(4)),
        "{singers:[{name:Ann},null,{name:Ann}]}"},
+      {"a text repeated under its id", Stream(Singers(2), ArrayHead(3, 2), ann, kClassWithId, 6, 4, Text(5, "Ann")),
+       "{singers:[{name:Ann},{name:Ann}]}"},
       {"a vast unused capacity", Stream(Singers(1), ArrayHead(3, 2'000'000'001), ann, Nulls(2'000'000'000)),
        "{singers:[{name:Ann}]}"},
       {"stale entries beyond the size", Stream(Singers(0), ArrayHead(3, 1), ann), "{singers:[]}"},

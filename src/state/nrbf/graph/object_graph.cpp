@@ -13,6 +13,11 @@ namespace {
 // The game's deepest graph, written with every object inside its owner, nests seven records.
 constexpr int kMaxDepth = 64;
 
+// In one of its modes the standard writer repeats a shared text, id and all, in place of a reference.
+bool Clash(const Object& a, const Object& b) {
+  return a.id == b.id && !(a.form == Object::Form::kText && b.form == Object::Form::kText && a.text == b.text);
+}
+
 class Parser {
  public:
   Parser(std::string_view bytes, const std::vector<const Type*>& known) : in_(bytes), known_(known) {}
@@ -21,7 +26,7 @@ class Parser {
     ReadHeader();
     for (RecordType record; (record = NextRecord()) != RecordType::kMessageEnd;) ReadObject(record, 0);
     std::ranges::sort(graph_.objects, {}, &Object::id);
-    if (std::ranges::adjacent_find(graph_.objects, {}, &Object::id) != graph_.objects.end()) {
+    if (std::ranges::adjacent_find(graph_.objects, Clash) != graph_.objects.end()) {
       throw Error("two objects have the same id");
     }
     return std::move(graph_);
