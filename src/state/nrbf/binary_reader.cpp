@@ -111,7 +111,7 @@ class Converter {
 
   const ObjectGraph& graph_;
   Budget values_{kMaxValues};
-  Budget textBytes_{kMaxStreamBytes};
+  Budget textBytes_{kMaxTextBytes};
   std::map<const ClassLayout*, std::vector<size_t>> places_;
 };
 

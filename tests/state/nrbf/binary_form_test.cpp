@@ -66,8 +66,9 @@ TEST(BinaryForm, ReadsEveryValidLayout) {
        "{singers:[{name:Ann}]}"},
       {"a shared object and a null entry", Stream(Singers(3), ArrayHead(3, 3), ann, kObjectNull, Ref(4)),
        "{singers:[{name:Ann},null,{name:Ann}]}"},
-      {"a text repeated under its id", Stream(Singers(2), ArrayHead(3, 2), ann, kClassWithId, 6, 4, Text(5, "Ann")),
-       "{singers:[{name:Ann},{name:Ann}]}"},
+      {"texts that all have the id -1",
+       Stream(Singers(2), ArrayHead(3, 2), Instance(4, "Singer", {"name"}), Text(-1, "Ann"), kClassWithId, 6, 4, Text(-1, "Bo")),
+       "{singers:[{name:Ann},{name:Bo}]}"},
       {"a vast unused capacity", Stream(Singers(1), ArrayHead(3, 2'000'000'001), ann, Nulls(2'000'000'000)),
        "{singers:[{name:Ann}]}"},
       {"stale entries beyond the size", Stream(Singers(0), ArrayHead(3, 1), ann), "{singers:[]}"},
@@ -127,7 +128,8 @@ TEST(BinaryForm, RefusesBadStreams) {
 TEST(BinaryForm, LongListsAndTextsComeBack) {
   // 257 entries leave 255 unused, the most that the short record for nulls holds; 513 need the long one.
   for (size_t count : {257, 513}) {
-    const Choir choir{.singers = std::vector(count, Singer{std::string(20'000, 'a'), Mood::kLoud})};
+    Choir choir{.singers = std::vector<Singer>(count)};
+    choir.singers.back() = {std::string(20'000, 'a'), Mood::kLoud};
     const std::string stream = WriteStream(TypeOf<Choir>(), ToValue(choir));
     const auto copy = FromValue<Choir>(ReadStream(stream, {&TypeOf<Choir>()}).value);
     ASSERT_EQ(copy.singers.size(), count);

@@ -13,10 +13,8 @@ namespace {
 // The game's deepest graph, written with every object inside its owner, nests seven records.
 constexpr int kMaxDepth = 64;
 
-// In one of its modes the standard writer repeats a shared text, id and all, in place of a reference.
-bool Clash(const Object& a, const Object& b) {
-  return a.id == b.id && !(a.form == Object::Form::kText && b.form == Object::Form::kText && a.text == b.text);
-}
+// Enough for a writer that describes the class of every single object anew.
+constexpr size_t kMaxClasses = 100'000;
 
 class Parser {
  public:
@@ -26,7 +24,7 @@ class Parser {
     ReadHeader();
     for (RecordType record; (record = NextRecord()) != RecordType::kMessageEnd;) ReadObject(record, 0);
     std::ranges::sort(graph_.objects, {}, &Object::id);
-    if (std::ranges::adjacent_find(graph_.objects, Clash) != graph_.objects.end()) {
+    if (std::ranges::adjacent_find(graph_.objects, {}, &Object::id) != graph_.objects.end()) {
       throw Error("two objects have the same id");
     }
     return std::move(graph_);
@@ -55,7 +53,9 @@ class Parser {
   Reference ReadObject(RecordType record, int depth) {
     if (depth > kMaxDepth) throw Error("records are nested too deeply");
     budget_.Spend(1);
-    Object object{.id = in_.Read<int32_t>()};
+    // Only positive ids can be referred to. Writers repeat the others, so those objects are numbered anew.
+    const auto id = in_.Read<int32_t>();
+    Object object{.id = id > 0 ? id : --lastUnsharedId_};
     switch (record) {
       case RecordType::kObjectString:
         object.form = Object::Form::kText;
@@ -68,7 +68,7 @@ class Parser {
       case RecordType::kClassWithMembers:
       case RecordType::kSystemClassWithMembersAndTypes:
       case RecordType::kClassWithMembersAndTypes:
-        ReadInstance(object, NewLayout(record, object.id), depth);
+        ReadInstance(object, NewLayout(record, id), depth);
         break;
       case RecordType::kBinaryArray:
       case RecordType::kArraySinglePrimitive:
@@ -82,7 +82,14 @@ class Parser {
     return {graph_.objects.emplace_back(std::move(object)).id};
   }
 
+  Reference ReadReference() {
+    const auto id = in_.Read<int32_t>();
+    if (id <= 0) throw Error("a reference is not positive");
+    return {id};
+  }
+
   const ClassLayout& NewLayout(RecordType record, int32_t id) {
+    classes_.Spend(1);
     return *(layouts_[id] = &graph_.layouts.emplace_back(ReadClassLayout(in_, record, known_, budget_)));
   }
 
@@ -134,7 +141,7 @@ class Parser {
       case RecordType::kMemberPrimitiveTyped:
         return {ReadPrimitive(in_, in_.Read<PrimitiveType>())};
       case RecordType::kMemberReference:
-        return {Reference{in_.Read<int32_t>()}};
+        return {ReadReference()};
       case RecordType::kObjectNull:
         return {Null{}};
       case RecordType::kObjectNullMultiple256:
@@ -154,6 +161,8 @@ class Parser {
   ByteReader in_;
   const std::vector<const Type*>& known_;
   Budget budget_{kMaxValues};
+  Budget classes_{kMaxClasses};
+  int32_t lastUnsharedId_ = 0;
   std::map<int32_t, const ClassLayout*> layouts_;
   ObjectGraph graph_;
 };
