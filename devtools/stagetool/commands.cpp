@@ -1,0 +1,56 @@
+#include "stagetool/commands.h"
+
+#include <fmt/core.h>
+
+#include "board/rules/stage/stage_json.h"
+#include "platform/files.h"
+#include "stagetool/check/check.h"
+#include "stagetool/play/report.h"
+
+namespace wc {
+namespace {
+
+std::vector<PlayableStage> LoadAll(const Paths& files, const SpawnTables& tables) {
+  std::vector<PlayableStage> stages;
+  for (const auto& file : files) stages.push_back(LoadPlayableStage(file, tables));
+  return stages;
+}
+
+void Print(const std::vector<StageReport>& reports, bool asJson) {
+  fmt::print("{}", asJson ? ReportJson(reports) : ReportTable(reports));
+}
+
+}  // namespace
+
+int PlayCommand(const Paths& files, const SpawnTables& tables, const PlayOptions& options, bool asJson) {
+  const std::vector<PlayableStage> stages = LoadAll(files, tables);
+  const std::vector<Plays> plays = Rehearse(stages, options);
+  std::vector<StageReport> reports;
+  for (std::size_t i = 0; i < files.size(); ++i) reports.emplace_back(files[i], stages[i].data, options.level, plays[i]);
+  Print(reports, asJson);
+  return 0;
+}
+
+int BalanceCommand(const Paths& files, const SpawnTables& tables, const BalanceOptions& options, bool asJson) {
+  std::vector<PlayableStage> stages = LoadAll(files, tables);
+  std::vector<StageReport> reports;
+  bool allWell = true;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const BalanceResult result = Balance(stages[i], options);
+    for (const std::string& note : result.notes) fmt::print(stderr, "{}: {}\n", files[i].string(), note);
+    const bool saved = result.canBeWon && WriteFileSafely(files[i], WriteStageCompact(stages[i].data));
+    if (saved) reports.emplace_back(files[i], stages[i].data, 0, Rehearse(stages[i], options.play));
+    allWell = allWell && saved && result.metClearRate;
+  }
+  Print(reports, asJson);
+  return allWell ? 0 : 1;
+}
+
+int CheckCommand(const Paths& files, const SpawnTables& tables, const Workers& workers) {
+  const std::vector<std::string> faults = CheckStages(files, tables, workers);
+  for (const std::string& fault : faults) fmt::print("{}\n", fault);
+  fmt::print("stages checked: {}, faults: {}\n", files.size(), faults.size());
+  return faults.empty() ? 0 : 1;
+}
+
+}  // namespace wc

@@ -1,0 +1,74 @@
+#include "stagetool/replay.h"
+
+#include <charconv>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "board/rules/simulator.h"
+#include "board/rules/tester/board_dump.h"
+
+namespace wc {
+namespace {
+
+const std::map<std::string_view, DRAG_DIRECTION> kSwipes = {{"left", DRAG_DIRECTION::LEFT},
+                                                            {"right", DRAG_DIRECTION::RIGHT},
+                                                            {"up", DRAG_DIRECTION::UP},
+                                                            {"down", DRAG_DIRECTION::DOWN}};
+
+int Number(std::string_view text) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  if (error != std::errc() || end != text.end()) throw std::invalid_argument("expected a whole number");
+  return number;
+}
+
+IntVector Cell(std::string_view text, const Simulator& model) {
+  const std::size_t comma = text.find(',');
+  if (comma == text.npos) throw std::invalid_argument("expected X,Y");
+  const IntVector cell{Number(text.substr(0, comma)), Number(text.substr(comma + 1))};
+  if (!model.WithinBounds(cell)) throw std::invalid_argument("that cell is off the board");
+  return cell;
+}
+
+void Apply(std::string_view operation, Simulator& model) {
+  const std::string_view argument = operation.substr(operation.find(':') + 1);
+  if (kSwipes.contains(operation)) {
+    model.MovePanelTest(kSwipes.at(operation));
+  } else if (operation == "shuffle") {
+    model.ItemShuffle();
+  } else if (operation.starts_with("hammer:")) {
+    const IntVector cell = Cell(argument, model);
+    model.ItemBomb(cell.x, cell.y);
+  } else if (operation.starts_with("floor:")) {
+    const IntVector cell = Cell(argument, model);
+    model.ItemBombFloor(cell.x, cell.y);
+  } else if (operation.starts_with("delete:")) {
+    model.MoveReset();
+    model.DeleteBlock(Number(argument));
+  } else if (operation.starts_with("clear:")) {
+    model.over = false;
+    model.RemoveCellContinue(Number(argument));
+  } else {
+    throw std::invalid_argument("expected left, right, up, down, shuffle, hammer:X,Y, floor:X,Y, delete:V or clear:N");
+  }
+}
+
+}  // namespace
+
+std::string Replay(const TextAssets& assets, const std::filesystem::path& stageFile,
+                   const std::vector<std::string>& operations, std::uint64_t seed) {
+  Simulator model(seed);
+  model.Setup(assets, stageFile);
+  nlohmann::json dumps = nlohmann::json::array();
+  for (const std::string& operation : operations) {
+    try {
+      Apply(operation, model);
+    } catch (const std::invalid_argument& error) {
+      throw std::invalid_argument("operation '" + operation + "': " + error.what());
+    }
+    dumps.push_back(BoardDump(model));
+  }
+  return dumps.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace wc
