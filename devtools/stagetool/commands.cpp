@@ -26,7 +26,8 @@ int PlayCommand(const Paths& files, const SpawnTables& tables, const PlayOptions
   const std::vector<PlayableStage> stages = LoadAll(files, tables);
   const std::vector<Plays> plays = Rehearse(stages, options);
   std::vector<StageReport> reports;
-  for (std::size_t i = 0; i < files.size(); ++i) reports.emplace_back(files[i], stages[i].data, options.level, plays[i]);
+  for (std::size_t i = 0; i < files.size(); ++i)
+    reports.emplace_back(files[i], stages[i].data, options.level, plays[i]);
   Print(reports, asJson);
   return 0;
 }

@@ -35,7 +35,9 @@ CLI::App* OverStages(CLI::App* command, Workers& workers, Arguments& args) {
 }
 
 CLI::App* WithPlays(CLI::App* command, PlayOptions& play, Arguments& args) {
-  command->add_option("--plays", play.plays, "Plays of each stage")->check(CLI::Range(1, 100'000))->capture_default_str();
+  command->add_option("--plays", play.plays, "Plays of each stage")
+      ->check(CLI::Range(1, 100'000))
+      ->capture_default_str();
   command->add_option("--seed", play.seed, "The same seed gives the same figures")->capture_default_str();
   command->add_flag("--json", args.json, "Print JSON instead of a table");
   return OverStages(command, play.workers, args);
@@ -55,7 +57,9 @@ void Describe(CLI::App& app, Arguments& args) {
 
   CLI::App* balance = AddCommand(app, "balance", "Rewrite move limits and star scores towards a clear rate", args);
   WithPlays(balance, args.balance.play, args);
-  balance->add_option("--rate", args.percent, "The clear rate at level 0, in percent")->required()->check(CLI::Range(2., 100.));
+  balance->add_option("--rate", args.percent, "The clear rate at level 0, in percent")
+      ->required()
+      ->check(CLI::Range(2., 100.));
   balance->add_option("--moves", args.balance.scoreMoves, "Give a Score mission the goal that takes this many moves")
       ->check(CLI::Range(3, 99));
 

@@ -24,7 +24,8 @@ Paths StagesBelow(const fs::path& folder) {
     if (!entry.is_directory() && IsStageFile(entry.path())) files.push_back(entry.path());
   }
   if (files.empty()) throw StageError(folder.string(), "", "holds no stage");
-  std::ranges::sort(files, {}, [](const fs::path& file) { return std::tuple(file.parent_path(), StageNumber(file), file); });
+  std::ranges::sort(files, {},
+                    [](const fs::path& file) { return std::tuple(file.parent_path(), StageNumber(file), file); });
   return files;
 }
 

@@ -62,7 +62,8 @@ void CheckRepeats(const std::vector<Checked>& files, Lines& faults) {
   for (const auto& [file, stage, _] : files) {
     if (!stage || (IsPlainBoard(*stage) && StageNumber(file).value_or(0) <= kOpeningStages)) continue;
     const auto [first, isNew] = firstWith.emplace(LayoutKey(*stage), file);
-    if (!isNew) faults.push_back(fmt::format("{}: stages: repeats the layout of {}", file.string(), first->second.string()));
+    if (!isNew)
+      faults.push_back(fmt::format("{}: stages: repeats the layout of {}", file.string(), first->second.string()));
   }
 }
 
@@ -75,7 +76,8 @@ void CheckTheme(const std::string& folder, const Theme& theme, Lines& faults) {
   };
   for (MapMissionType mission : {Basic, Flag, Score, Fruit, Tile, Bush}) {
     if (count(&StageData::mapType, mission) * 10 >= std::ssize(theme)) continue;
-    faults.push_back(fmt::format("{}: mapType: under a tenth of the stages are {} missions", folder, MissionName(mission)));
+    faults.push_back(
+        fmt::format("{}: mapType: under a tenth of the stages are {} missions", folder, MissionName(mission)));
   }
   for (int side = kMinBoardSide; side <= kMaxBoardSide; ++side) {
     if (count(&StageData::mapSize, MapSizeOf(side)) > 0) continue;
@@ -91,7 +93,8 @@ void CheckTheme(const std::string& folder, const Theme& theme, Lines& faults) {
   for (const auto& [number, stage] : theme) {
     run = std::exchange(last, stage->mapType) == stage->mapType ? run + 1 : 1;
     if (run != kLongestMissionRun + 1) continue;
-    faults.push_back(fmt::format("{}/{}.json: mapType: the fourth {} mission running", folder, number, MissionName(last)));
+    faults.push_back(
+        fmt::format("{}/{}.json: mapType: the fourth {} mission running", folder, number, MissionName(last)));
   }
 }
 

@@ -98,7 +98,8 @@ void CheckConditions(const StageData& stage, Faults& faults) {
   for (std::size_t i = 0; i < stage.conditionClears.size(); ++i) {
     const ConditionClearData& condition = stage.conditionClears[i];
     if (condition.count <= 0 || values.insert(condition.blockID).second) continue;
-    faults.push_back({fmt::format("conditionClears[{}].blockID", i), fmt::format("a second goal of {}", condition.blockID)});
+    faults.push_back(
+        {fmt::format("conditionClears[{}].blockID", i), fmt::format("a second goal of {}", condition.blockID)});
   }
 }
 
@@ -140,7 +141,8 @@ void CheckGoals(const PlayableStage& stage, Faults& faults) {
   if (mission == Bomb || mission == Double || mission == Triple) {
     faults.push_back({"mapType", fmt::format("a {} mission is never cleared", MissionName(mission))});
   }
-  if (!HasGoal(board)) faults.push_back({GoalField(mission), fmt::format("the {} mission has no goal", MissionName(mission))});
+  if (!HasGoal(board))
+    faults.push_back({GoalField(mission), fmt::format("the {} mission has no goal", MissionName(mission))});
 
   const auto entries = std::ranges::count_if(board.targetNumber, [](int count) { return count > 0; });
   if (entries > kMaxGoalEntries) {

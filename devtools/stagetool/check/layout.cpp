@@ -45,7 +45,8 @@ Picture Transposed(const Picture& picture) {
 }  // namespace
 
 bool IsPlainBoard(const StageData& stage) {
-  return std::ranges::all_of(Draw(stage, false), [](const auto& row) { return row.find_first_not_of(u'\0') == row.npos; });
+  return std::ranges::all_of(Draw(stage, false),
+                             [](const auto& row) { return row.find_first_not_of(u'\0') == row.npos; });
 }
 
 std::string LayoutKey(const StageData& stage) {

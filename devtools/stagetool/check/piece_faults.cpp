@@ -49,7 +49,8 @@ void CheckTiles(const StageData& stage, const Blocks& blocks, Faults& faults) {
     if (flag && floor) fault("floor", "a flag and a floor share the cell");
     if (flag && block.blockType == BlockType::Stone) fault("targetBlock", "a flag lies under the stone");
     if (floor && block.blockType == BlockType::Stone) fault("floor", "a floor lies under the stone");
-    if (flag && IsBush(block.blockType) && block.uid == tile.targetBlock) fault("targetBlock", "a bush satisfies the flag");
+    if (flag && IsBush(block.blockType) && block.uid == tile.targetBlock)
+      fault("targetBlock", "a bush satisfies the flag");
     // Outside a Flag mission a flag that was met would stay on the screen.
     if (flag && stage.mapType != MapMissionType::Flag) fault("targetBlock", "only a Flag mission may have the flag");
   }

@@ -63,7 +63,8 @@ int ScoreGoalFor(PlayableStage stage, int moves, const BalanceOptions& options) 
 
 // Gives the level a fifth more moves than the one before it, or up to twice that where its spawns call for it.
 // Returns the level's clear rate.
-double EaseLevel(PlayableStage& stage, int level, double harderRate, const PlayOptions& options, BalanceResult& result) {
+double EaseLevel(PlayableStage& stage, int level, double harderRate, const PlayOptions& options,
+                 BalanceResult& result) {
   auto& limits = stage.data.moveLimitArray;
   auto& groups = stage.data.creationLimitTable;
   const int step = std::max(3, limits[0] / 5);
@@ -75,8 +76,8 @@ double EaseLevel(PlayableStage& stage, int level, double harderRate, const PlayO
   }
   limits[level] = limits[level - 1] + step;
   if (groups[level] != groups[level - 1]) {
-    result.notes.push_back(fmt::format("spawn group {} is not clearly easier: level {} now takes group {}", groups[level],
-                                       level, groups[level - 1]));
+    result.notes.push_back(fmt::format("spawn group {} is not clearly easier: level {} now takes group {}",
+                                       groups[level], level, groups[level - 1]));
     groups[level] = groups[level - 1];
   }
   return ClearCurve(stage, level, options).RateAt(limits[level]);
@@ -113,8 +114,9 @@ BalanceResult Balance(PlayableStage& stage, const BalanceOptions& options) {
   double rate = curve.RateAt(data.moveLimitArray[0]);
   result.metClearRate = std::abs(rate - options.clearRate) <= kRateTolerance;
   if (!result.metClearRate) {
-    result.notes.push_back(fmt::format("the nearest clear rate is {:.0f}%, not {:.0f}% ({:.0f}% with {} moves)", rate * 100,
-                                       options.clearRate * 100, curve.RateAt(kMostMoves) * 100, kMostMoves));
+    result.notes.push_back(fmt::format("the nearest clear rate is {:.0f}%, not {:.0f}% ({:.0f}% with {} moves)",
+                                       rate * 100, options.clearRate * 100, curve.RateAt(kMostMoves) * 100,
+                                       kMostMoves));
   }
   for (int level = 1; level < kLevelCount; ++level) rate = EaseLevel(stage, level, rate, options.play, result);
   SetStarScores(stage, options.play);

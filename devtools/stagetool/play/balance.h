@@ -14,7 +14,7 @@ struct BalanceOptions {
 };
 
 struct BalanceResult {
-  bool canBeWon = false;           // otherwise the stage is of no use and should not be saved
+  bool canBeWon = false;  // otherwise the stage is of no use and should not be saved
   bool metClearRate = false;
   std::vector<std::string> notes;  // for the designer
 };

@@ -12,7 +12,8 @@ Ending EndingOf(const BoardState& board) {
   if (board.missionClear) return Ending::Cleared;
   if (board.timeBombOver) return Ending::TimeBomb;
   if (!board.over) return Ending::OutOfMoves;
-  const bool anyNumber = std::ranges::any_of(board.grid, [](const auto& block) { return block && block->IsLivingNumber(); });
+  const bool anyNumber =
+      std::ranges::any_of(board.grid, [](const auto& block) { return block && block->IsLivingNumber(); });
   return anyNumber ? Ending::Stuck : Ending::BoardEmpty;
 }
 

@@ -8,7 +8,10 @@
 namespace wc {
 
 StageReport::StageReport(const std::filesystem::path& path, const StageData& stage, int level, const Plays& played)
-    : file(path.string()), mission(MissionName(stage.mapType)), size(stage.Width()), moveLimit(stage.moveLimitArray[level]) {
+    : file(path.string()),
+      mission(MissionName(stage.mapType)),
+      size(stage.Width()),
+      moveLimit(stage.moveLimitArray[level]) {
   const std::vector<int> moves = OfWins(played, &Play::moves);
   plays = static_cast<int>(played.size());
   wins = static_cast<int>(moves.size());
