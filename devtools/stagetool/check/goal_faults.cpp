@@ -123,8 +123,20 @@ bool IsWonInTwoMoves(const PlayableStage& stage) {
   return false;
 }
 
-bool IsCollectedEmpty(PlayableStage stage) {
+// Whether every move leaves a block behind, because the level spawns and no goal asks for what it spawns.
+bool SpawnsStay(const BoardState& board, int level) {
+  const CreationLevelGroup* group = FindSpawnGroup(*board.creationTable, board.m_StageData->creationLimitTable[level]);
+  for (const CreationLevelData& row : group->group) {
+    for (int entry = 0; entry < kTargetValueCount; ++entry) {
+      if (row.creationTable[entry] > 0 && board.targetNumber[entry] > 0) return false;
+    }
+  }
+  return board.creationLimit > 0;
+}
+
+bool IsCollectedEmpty(PlayableStage stage, const BoardState& board) {
   for (int level = 0; level < kLevelCount; ++level) {
+    if (SpawnsStay(board, level)) continue;
     stage.data.moveLimitArray[level] = std::min(stage.data.moveLimitArray[level], kEmptyingMoves);
     const Plays plays = Rehearse(stage, {.plays = kEmptyingTrials, .level = level, .workers = {.threads = 1}});
     if (ShareOf(plays, Ending::BoardEmpty) > 0) return true;
@@ -160,7 +172,7 @@ void CheckByPlaying(const PlayableStage& stage, Faults& faults) {
   }
   if (board.IsGoalMet()) return;
   if (IsWonInTwoMoves(stage)) faults.push_back({"stages", "can be won in fewer than three moves"});
-  if (board.mapMissionType == MapMissionType::Basic && IsCollectedEmpty(stage)) {
+  if (board.mapMissionType == MapMissionType::Basic && IsCollectedEmpty(stage, board)) {
     faults.push_back({"conditionClears", "the goal can collect the board empty, which loses the game"});
   }
 }
