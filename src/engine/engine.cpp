@@ -3,6 +3,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/scene/static_reset.h"
 #include "platform/notifications.h"
+#include "platform/online/online_services.h"
 #include "platform/shell.h"
 #include "platform/window.h"
 
@@ -15,7 +16,9 @@ Engine::Engine(const Platform& platform)
   camera_.screenSize = platform.window.PixelSize();
 }
 
-Engine::~Engine() {
+Engine::~Engine() { DestroyScenes(); }
+
+void Engine::DestroyScenes() {
   // The scene goes before what outlives scenes, as it does at a change of scene.
   while (!world_.root().children().empty()) world_.root().children().back()->Destroy();
   StaticReset::RunAll();
@@ -28,6 +31,7 @@ void Engine::Step(float seconds) {
   TakeInput();
   if (hasQuit_) return;
   device_.notifications.Update();
+  device_.online.Update();
   dispatcher_.Run();
   world_.RunStarts();
   world_.RunUpdates();

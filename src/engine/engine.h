@@ -28,6 +28,9 @@ class Engine {
   // Leaves the picture in the renderer, to be presented or read.
   void Draw();
 
+  // Ends the run: destroys every node and resets the static state.
+  void DestroyScenes();
+
   // The running components have been told; no further frame should follow.
   bool HasQuit() const { return hasQuit_; }
 

@@ -11,6 +11,7 @@ class Calendar;
 class Notifications;
 class Shell;
 class Window;
+struct OnlineServices;
 
 // All that the application knows of the world outside. Whoever makes it keeps the parts alive for as long as it runs.
 struct Platform {
@@ -19,6 +20,7 @@ struct Platform {
   Calendar& calendar;
   Shell& shell;
   Notifications& notifications;
+  OnlineServices& online;
   Folders folders;
   std::uint64_t seed;
 };

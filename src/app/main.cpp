@@ -1,0 +1,65 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/application.h"
+#include "platform/desktop/display/desktop_window.h"
+#include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/online/desktop_online_services.h"
+#include "platform/desktop/sdl_audio_output.h"
+#include "platform/desktop/system/desktop_folders.h"
+#include "platform/desktop/system/desktop_notifications.h"
+#include "platform/desktop/system/desktop_shell.h"
+#include "platform/desktop/system/system_calendar.h"
+#include "platform/files.h"
+#include "platform/image_codec.h"
+
+namespace wc {
+namespace {
+
+constexpr int kUsageError = 2;
+
+void RunFrames(Engine& engine, Window& window) {
+  FramePacer pacer;
+  while (true) {
+    engine.Step(pacer.WaitForFrame());
+    if (engine.HasQuit()) return;
+    if (window.IsMinimised()) continue;
+    engine.Draw();
+    window.renderer().Present();
+  }
+}
+
+void RunOnDesktop(const LaunchOptions& options) {
+  const Folders folders = FindDesktopFolders();
+  const std::optional<Bitmap> icon = DecodeImage(ReadFile(folders.bakedAssets / "app_icon.png").value_or(""));
+  const std::unique_ptr<Window> window = OpenDesktopWindow(icon.value_or(Bitmap{}));
+  SdlAudioOutput audio;
+  SystemCalendar calendar;
+  DesktopShell shell;
+  DesktopNotifications notifications(folders, calendar);
+  OnlineServices online = MakeDesktopOnlineServices(folders, calendar);
+
+  Application application({*window, audio, calendar, shell, notifications, online, folders, std::random_device()()}, options);
+  RunFrames(application.engine(), *window);
+}
+
+}  // namespace
+}  // namespace wc
+
+int main(int argc, char** argv) {
+  wc::LaunchOptions options;
+  CLI::App command("Wild Chorus: slide the animals together, and the board sings.", "wildchorus");
+  command.set_version_flag("--version", "Wild Chorus " WC_VERSION);
+  command.add_flag("--designer", options.designer, "Show the designers' labels and buttons");
+  command.failure_message(CLI::FailureMessage::help);
+  try {
+    command.parse(argc, argv);
+    wc::RunOnDesktop(options);
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    return command.exit(error) == 0 ? 0 : wc::kUsageError;
+  } catch (const std::runtime_error& error) {
+    wc::LogError(error.what());
+    return 1;
+  }
+}

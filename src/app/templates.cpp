@@ -1,0 +1,35 @@
+#include "app/templates.h"
+
+#include "engine/scene/scenes.h"
+#include "ui/main_scene/main_scene_script.h"
+#include "ui/messages/basic_popup.h"
+#include "ui/messages/noti_msg.h"
+#include "ui/popups/popup_type.h"
+#include "ui/start/front_scene.h"
+#include "ui/start/ui_loader.h"
+
+namespace wc {
+namespace {
+
+struct PopupTemplate {
+  PopupType type;
+  void (*build)(Node& root);
+};
+
+// clang-format off
+constexpr PopupTemplate kPopups[]{
+    {PopupType::BASIC, BuildBasicPopup},
+};
+// clang-format on
+
+}  // namespace
+
+void RegisterTemplates(Scenes& scenes) {
+  scenes.Register(kFrontSceneAddress, BuildFrontScene);
+  scenes.Register(kMainSceneAddress, BuildMainScene);
+  scenes.Register(kOverlayAddress, BuildOverlay);
+  scenes.Register(kToastAddress, BuildToast);
+  for (const auto& [type, build] : kPopups) scenes.Register(PopupAddress(type), build);
+}
+
+}  // namespace wc

@@ -1,0 +1,90 @@
+#include "state/hub/data_manager.h"
+
+#include "board/rules/stage/stage_error.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
+#include "engine/device.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/static_reset.h"
+#include "ui/main_scene/main_scene_script.h"
+
+namespace wc {
+namespace {
+
+const StaticReset reset([] {
+  Data_Manager::isSceneLoading = false;
+  Data_Manager::selectedMapsize = MAPSIZE::MAP_3x3;
+});
+
+constexpr int kWoodSlot = 12;
+constexpr int kStoneSlot = 13;
+
+}  // namespace
+
+Data_Manager& Hub() {
+  if (!Data_Manager::Instance) Fatal("the hub was used while no main scene is loaded");
+  return *Data_Manager::Instance;
+}
+
+Data_Manager::Data_Manager()
+    : gameSettingDict(GameData().GetDictionary()),
+      Audio(std::make_unique<AudioSource>(Device::Get().mixer(), AudioBus::kEffects)) {
+  Instance = this;
+  MAX_STAGE = GameData().MaxStage;
+  MAX_HARD_STAGE = GameData().MaxStageHard;
+  MAX_THEME3_STAGE = GameData().MaxStageTheme3;
+}
+
+Data_Manager::~Data_Manager() = default;
+
+int Data_Manager::StageCount() {
+  const int theme = Profile().currentTheme();
+  return theme == 1 ? MAX_HARD_STAGE : theme == 2 ? MAX_THEME3_STAGE : MAX_STAGE;
+}
+
+void Data_Manager::Awake() { m_Coin = m_LastCoin = Profile().Coin(); }
+
+void Data_Manager::OnDestroy() { Instance = nullptr; }
+
+void Data_Manager::Init() {
+  Initialize();
+  LoadXml();
+  isResultEnd = false;
+}
+
+void Data_Manager::Initialize() {
+  timerStart = Clock::Now();
+  Cell_Count = {};
+  state = MENU_STATE::NONE;
+  std::copy_n(Profile().numCell.begin(), m_GetNumCell.size(), m_GetNumCell.begin());
+  m_GetNumCell[kWoodSlot] = m_GetNumCell[kStoneSlot] = 0;
+  isGameOver = isExistHighNum256 = isExistHighNum1024 = false;
+  m_currentHighestNum = 0;
+  ShowProfileGold();
+  isBGMOn = Settings().GetInt("BGM_STATE", 1) == 1;
+  isSFXOn = Settings().GetInt("SFX_STATE", 1) == 1;
+  m_Current_Sound_Set = static_cast<SOUND_SET>(Settings().GetInt("SELECTED_BEAT"));
+}
+
+void Data_Manager::LoadXml() {
+  isSuperCell = {};
+  for (int slot = 0; slot < kMusicLayerCount; ++slot) isSuperCell[slot] = m_GetNumCell[slot] >= GameData().hiddenCellTable[slot];
+}
+
+void Data_Manager::LoadStageData() {
+  const std::string key = StageKey(Profile().currentTheme(), MainSceneScript::stageNum);
+  StageData stage = LoadStage(GameContext::Get().textAssets, key);
+  if (!stage.HasNamedSize() && (stage.mapSizeX != 4 || stage.mapSizeY != 4)) {
+    throw StageError(key, "mapSize", "the game shows only boards from 3x3 to 8x8");
+  }
+  stage.mapSizeX = stage.Width();
+  stage.mapSizeY = stage.Height();
+  m_StageData = std::move(stage);
+}
+
+void Data_Manager::RecordStagePlayTime() {
+  Profile().GetScore(MainSceneScript::stageNum).totalPlayTime += static_cast<std::int64_t>(Clock::Now() - stageStartTime);
+  Profile().Save();
+}
+
+}  // namespace wc

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/rules/actions/sfx.h"
+#include "board/rules/saved_game.h"
+#include "board/rules/stage/stage_data.h"
+#include "engine/scene/node.h"
+#include "music/sound_set.h"
+#include "state/hub/game_context.h"
+#include "state/hub/init.h"
+#include "state/hub/menu_state.h"
+
+namespace wc {
+
+class Animator;
+class AudioSource;
+class BGPanel_Manager;
+class BlockCreate_Manager;
+class Button;
+class Button_Manager;
+class Game_Manager;
+class Mission_Manager;
+class Particle_Manager;
+class PopupCarrier;
+class Sound_Manager;
+class Text;
+class Touch_Manager;
+class UIClassicInfo;
+class UIHardMode;
+class UIStageInfo;
+
+// The hub of the main scene: the managers find each other through it, and it holds the running game's numbers. Each
+// game has a new one. Its operations are grouped by role, and defined in the folder named beside each group.
+class Data_Manager : public Component, public IInit {
+ public:
+  Data_Manager();
+  ~Data_Manager() override;
+
+  // ---- Kept across scenes
+
+  static inline Data_Manager* Instance = nullptr;  // from the start of the main scene's building to its destruction
+  static inline bool isSceneLoading = false;       // swipes, popups and game entries are refused
+  static inline MAPSIZE selectedMapsize = MAPSIZE::MAP_3x3;
+  static inline int MAX_STAGE = 210;
+  static inline int MAX_HARD_STAGE = 210;
+  static inline int MAX_THEME3_STAGE = 210;
+  static constexpr int STAR_INTERVAL = 20;  // stars for one random box
+
+  // Of the profile's current theme.
+  static int StageCount();
+
+  // ---- The scene's managers and displays, set by its layout
+
+  Ref<Button_Manager> m_Button_Manager;
+  Ref<Game_Manager> m_Game_Manager;
+  Ref<Touch_Manager> m_Touch_Manager;
+  Ref<BGPanel_Manager> m_BGPanel_Manager;
+  Ref<BlockCreate_Manager> m_BlockCreate_Manager;
+  Ref<Particle_Manager> m_Particle_Manager;
+  Ref<Sound_Manager> m_Sound_Manager;
+  Ref<Mission_Manager> m_Mission_Manager;
+  Ref<UIHardMode> m_hardMode;
+  Ref<UIClassicInfo> m_TopInfo_Classic;
+  Ref<UIStageInfo> m_TopInfo_Stage;
+  Ref<Animator> m_WarningMove5;
+  Ref<Node> PopupRoot;
+  Ref<Node> TutoPopupRoot;
+
+  // ---- What input may do now
+
+  MENU_STATE state = MENU_STATE::NONE;
+  bool isGameOver = false;       // lost or cleared
+  bool isResultEnd = false;      // the result has been shown
+  bool cannotMove = false;       // a popup, a tutorial page or the armed hammer holds swipes off
+  bool isBlokingAction = false;  // so does a count-up
+
+  // ---- The running game
+
+  const GameSettingDict gameSettingDict;
+  StageData m_StageData;  // empty in a classic game
+  int stageLevel = 0;     // 0 hard, 1 normal, 2 easy
+  double stageStartTime = 0;
+  double timerStart = 0;  // the engine's time at the game's set-up
+  int m_Score = 0;
+  int m_currentHighestNum = 0;
+  bool isExistHighNum256 = false;
+  bool isExistHighNum1024 = false;
+  int m_Continue_Count = 0;
+  int m_ContinueGold_Count = 0;
+  int m_ContinueAd_Count = 0;
+  std::array<int, kItemTypeCount> m_itemUseCount{};
+  std::vector<int> TempAddScore;  // end bonuses in flight
+
+  // ---- Set-up (state/hub)
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Init() override;
+  // Reads stage `MainSceneScript::stageNum` of the current theme. Throws StageError.
+  void LoadStageData();
+  // Adds the whole seconds since the stage began to its record, and saves the profile.
+  void RecordStagePlayTime();
+
+  // ---- Gold (state/hub)
+
+  int m_Coin = 0;
+  int m_LastCoin = 0;  // what the gold labels were last told
+  int m_GetCoin = 0;   // extra gold of this classic game
+
+  // Each of the three saves the profile.
+  void UseCoin(int coin);
+  void AddCoin(int coin);
+  // Leaves the labels as they are, until a later `AddCoin`.
+  void AddCoinData(int coin);
+
+  // ---- Score and super blocks (state/hub)
+
+  // By value slot.
+  std::array<int, 16> m_GetNumCell{};
+  std::array<bool, 16> isSuperCell{};
+
+  // ---- The saved classic game (state/saved_game)
+
+  std::optional<GAMESCENE_DATA> m_GameSceneData;
+  bool isContinueGame = false;
+  bool isLoadGameResultOn = false;  // the resumed game's result has paid its gold already
+
+  // ---- The end of a game (state/end_of_game)
+
+  // ---- Block layouts (board_view/blocks)
+
+  // ---- Flying coins (board_view/coins)
+
+  // ---- Popups (ui/popups)
+
+  Ref<Node> m_LoadingScreen;
+  Ref<PopupCarrier> popupCarrier;
+
+  void ShowLoadingIndicator();
+  void HideLoadingIndicator();
+  // Shows or hides any window with one of four entrances, drawn at random.
+  void PopupOpen(Node& window);
+  void PopupClose(Node& window);
+  void PopupAnimationEnd();
+
+  // ---- Tutorials (ui/tutorial)
+
+  // ---- Music (music)
+
+  bool isBGMOn = true;
+  SOUND_SET m_Current_Sound_Set = SOUND_SET::SET_A;
+  LayerCounts Cell_Count{};
+
+  // ---- Sound effects (music)
+
+  bool isSFXOn = true;
+  std::unique_ptr<AudioSource> Audio;
+
+  void Play_SFX(SFX sfx);
+
+  // ---- The item store (rewards/item_store)
+
+  // ---- The daily reward (rewards/daily_reward)
+
+  // ---- The daily share (rewards/results)
+
+  // ---- Analytics (services/analytics)
+
+ private:
+  void Initialize();
+  void LoadXml();
+  void ShowProfileGold();
+};
+
+// The hub of the loaded main scene, for code that runs only while there is one.
+Data_Manager& Hub();
+
+}  // namespace wc

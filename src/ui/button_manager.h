@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "state/hub/init.h"
+#include "ui/popups/popup_type.h"
+
+namespace wc {
+
+class BGPanel_Script;
+class Button;
+class Image;
+
+// What the controls of the main scene do. Its operations are grouped by role, and defined in the folder named beside
+// each group.
+class Button_Manager : public Component {
+ public:
+  // ---- Popups (ui/popups)
+
+  PopupType currentPopup = PopupType::NONE;  // the last one opened by `PopupOpen`
+  Ref<Node> currentPopupGO;
+
+  // Makes and shows a popup, with no guard, sound or change of state.
+  Node& PopupInstantiate(PopupType popup);
+  // The same, giving the popup's own component.
+  template <class T>
+  T& PopupInstantiate(PopupType popup) {
+    return *PopupInstantiate(popup).Get<T>();
+  }
+  // Refused after the game's end, during a change of scene, in any menu state and over a tutorial.
+  void PopupOpen(PopupType popup);
+  void PopupOpen(Node& window);
+  // Closes the current popup, or hides a window, with no animation, and restores the menu state.
+  void PopupClose();
+  void PopupClose(Node& window);
+  // Releases the current popup, or the given one, at once.
+  void PopupCloseInstance();
+  void PopupCloseInstance(Node& instance);
+
+  void OnMissionButton();
+  void OnGoldBoxButton();
+
+  // ---- Leaving a game (ui/main_scene)
+
+  void Button_Retry();
+  void Button_Next();
+  void Button_MainMenu();
+  void Button_MainMenuStage();
+  void Button_HomeFromGame();
+  void Button_RetryFromGame();
+
+  // ---- The board's surroundings (board_view/grid)
+
+  // ---- Items (ui/items)
+
+  Ref<Button> m_ClassicGoldBoxBtn;
+
+  // ---- The continue (rewards/last_chance)
+
+  // ---- Switches and small menus (ui/settings)
+
+  // ---- Music popups (music)
+
+  // ---- Sharing and web pages (ui/share)
+
+  // ---- Statistics (rewards/statistics)
+
+  // ---- The game service (services)
+
+  // ---- The designers' buttons (ui/settings)
+};
+
+// The button manager of the loaded main scene.
+Button_Manager& Buttons();
+
+}  // namespace wc

@@ -1,0 +1,95 @@
+#include "ui/kit/pieces.h"
+
+#include "engine/input/pointer_target.h"
+#include "engine/widgets/fill_screen.h"
+#include "ui/kit/motions.h"
+#include "ui/main_scene/coin_update.h"
+
+namespace wc {
+namespace {
+
+const AnimationLayer kGain{.states = {
+    {.name = "End", .tracks = {{"gain", Property::kAlpha, {{0, 0}}}}},
+    {.name = "action",
+     .length = 1.2f,
+     .tracks = {{"gold", Property::kScale, {{0, 1}, {0.1f, 1.25f, Ease::kOutQuad}, {0.4f, 1, Ease::kOutBack}}},
+                {"gain", Property::kY, {{0, 20}, {0.4f, 0, Ease::kOutBack}}},
+                {"gain", Property::kAlpha, {{0, 0}, {0.1f, 1}, {0.9f, 1}, {1.2f, 0}}}},
+     .next = "End"},
+}};
+
+}  // namespace
+
+Image& Picture(Node& parent, const Sprite& sprite, Vec2 position, Vec2 size) {
+  const std::string_view name = sprite.Name();
+  return parent.AddChild(std::string(name.substr(name.rfind('/') + 1)), position, size).Add<Image>(sprite);
+}
+
+Text& Label(Node& parent, const TextStyle& style, Vec2 position, Vec2 box) {
+  return parent.AddChild("label", position, box).Add<Text>(style);
+}
+
+Text& Label(Node& parent, std::string phraseKey, const TextStyle& style, Vec2 position, Vec2 box) {
+  Text& label = Label(parent, style, position, box);
+  label.SetPhrase(std::move(phraseKey));
+  return label;
+}
+
+Text& Pill(Node& parent, Hue hue, Vec2 position, Vec2 size) {
+  Image& pill = Picture(parent, fmt::format("kit/pill-{}", NameOf(hue)), position, size);
+  pill.rimScale = size.y / pill.sprite.Frame().Size().y;
+  return Label(pill.node(), StyleOn(hue, size.y * 0.62f), {0, 1}, {size.x - size.y * 0.6f, size.y});
+}
+
+Text& Ribbon(Node& parent, Vec2 position, float width, const char* sprite) {
+  Node& ribbon = Picture(parent, sprite, position, {width, 84}).node();
+  return Label(ribbon, kOutlinedStyle.Sized(46), {0, 8}, {width - 56, 68});
+}
+
+Node& Mark(Node& parent, Vec2 position) {
+  Node& mark = Picture(parent, "kit/badge-red", position).node();
+  mark.name = "mark";
+  mark.Add<Animator>(kWiggle);
+  Label(mark, StyleOn(Hue::kRed, 24)).Set("!");
+  return mark;
+}
+
+CoinUpdate& GoldCounter(Node& parent, Vec2 position) {
+  Node& counter = parent.Instantiate("gold_counter", [](Node& root) {
+    auto& label = root.Add<CoinUpdate>();
+    Picture(root, "kit/capsule", {8, 0}, {214, 58});
+    Picture(root, "icons/gold", {-82, 0}, {78, 78});
+    label.coinText = Label(root, kAmountStyle.Sized(32), {28, 2}, {140, 48});
+    label.coinText->node().name = "amount";
+    label.gainText = Label(root, kOutlinedStyle.Colored(kGold), {28, -52});
+    label.gainText->node().name = "gain";
+    label.gainAnimator = root.Add<Animator>(kGain);
+  });
+  counter.position = position;
+  return *counter.Get<CoinUpdate>();
+}
+
+Node& Rays(Node& parent, Vec2 position, float diameter, Color color) {
+  Image& rays = Picture(parent, "kit/rays", position, Vec2(diameter));
+  rays.color = color;
+  rays.node().Add<Animator>(kSlowSpin);
+  return rays.node();
+}
+
+Node& Dimmer(Node& parent, float alpha) {
+  Node& dimmer = parent.AddChild("dimmer");
+  dimmer.Add<FillScreen>();
+  dimmer.Add<ColorFill>(Rgb(0x2a1a45).WithAlpha(alpha));
+  dimmer.Add<PointerTarget>();
+  return dimmer;
+}
+
+Image& Backdrop(Node& parent, std::string name) {
+  Node& backdrop = parent.AddChild(std::move(name));
+  backdrop.Add<FillScreen>();
+  auto& image = backdrop.Add<Image>();
+  image.fit = Image::Fit::kCover;
+  return image;
+}
+
+}  // namespace wc

@@ -1,0 +1,84 @@
+#include "state/hub/data_manager.h"
+#include "ui/kit/kit.h"
+#include "ui/main_menu/main_menu.h"
+#include "ui/main_scene/coin_update.h"
+#include "ui/main_scene/main_scene_script.h"
+
+namespace wc {
+namespace {
+
+constexpr float kSlideSeconds = 0.35f;
+constexpr float kSlideWay = 900;
+
+// The view that leaves fades as it goes, since a wide window would still show it, and ends with no size, so that
+// nothing of it can be pressed.
+std::vector<Track> Slide(const char* leaving, const char* coming, float direction, float seconds) {
+  return {{leaving, Property::kX, {{0, 0}, {seconds, direction * kSlideWay}}},
+          {leaving, Property::kAlpha, {{0, 1}, {seconds, 0}}},
+          {leaving, Property::kScale, {{0, 1}, {seconds, 0, Ease::kStep}}},
+          {coming, Property::kX, {{0, -direction * kSlideWay}, {seconds, 0}}},
+          {coming, Property::kAlpha, {{0, 0}, {seconds, 1}}}};
+}
+
+const AnimationLayer kMenusAnimation{.states = {
+    {.name = "main", .tracks = Slide("stage_list", "main_menu", 1, 0)},
+    {.name = "stageidle", .tracks = Slide("main_menu", "stage_list", -1, 0)},
+    {.name = "stage", .length = kSlideSeconds, .tracks = Slide("main_menu", "stage_list", -1, kSlideSeconds), .next = "stageidle"},
+    {.name = "back", .length = kSlideSeconds, .tracks = Slide("stage_list", "main_menu", 1, kSlideSeconds), .next = "main"},
+}};
+
+// It waits behind the classic button until it is called up.
+const AnimationLayer kPeekAnimation{.states = {
+    {.name = "hidden", .tracks = {{"", Property::kScale, {{0, 0}}}}},
+    {.name = "open", .length = 0.9f, .tracks = {{"", Property::kScale, {{0.5f, 0}, {0.9f, 1, Ease::kOutBack}}}}},
+}};
+
+void AddPlayButtons(Node& menu) {
+  Button& play = TextButton(menu, "play", "COMMON_04", {{0, -312}, {462, 134}, Hue::kGold, "icons/play"},
+                            [] { MainScene().OnStagePlay(0); });
+  play.node().Add<Animator>(kPulse);
+  TextButton(menu, "stages", "MENU_STAGES", {{-120, -444}, {224, 94}, Hue::kBlue, "icons/map"}, [] {
+    Hub().Play_SFX(SFX::BUTTON_SOUND);
+    MainScene().OnMainToStage();
+  });
+
+  Node& cat = menu.AddChild("cat", {246, -450});
+  cat.rotation = -24;
+  Singer(cat, 32, {.position = {0, 22}, .scale = 0.5f});
+  MainScene().classicBtnCat = cat.Add<Animator>(kPeekAnimation);
+  TextButton(menu, "classic", "MENU_CLASSIC", {{120, -444}, {224, 94}, Hue::kViolet, "icons/classic"},
+             [] { MainScene().OnClassic(); });
+}
+
+// The places of the buttons at the sides, from the top.
+constexpr Vec2 LeftSlot(int row) { return {-300, 140 - 122.f * row}; }
+constexpr Vec2 RightSlot(int row) { return {300, 140 - 122.f * row}; }
+
+void AddSideButtons([[maybe_unused]] Node& menu) {
+}
+
+void BuildMainMenu(Node& menu) {
+  menu.FillParent();
+  BuildBand(menu.AddChild("band"));
+  GoldCounter(menu, {0, -54}).node().AnchorTo({0.5f, 1});
+  AddSideButtons(menu);
+  AddPlayButtons(menu);
+}
+
+}  // namespace
+
+void BuildMenuScenery(Node& root) {
+  constexpr const char* kLandscapes[]{"menu/meadow.jpg", "menu/savanna.jpg", "menu/jungle.jpg"};
+  Image& landscape = Backdrop(root, "landscape");
+  landscape.sprite = Sprite::Backdrop(kLandscapes[std::clamp(Profile().currentTheme(), 0, kThemeCount - 1)]);
+  Picture(landscape.node(), "menu/bunting-left", {-4, 4}).node().AnchorTo({0, 1}).Add<Animator>(kSway);
+  Picture(landscape.node(), "menu/bunting-right", {4, 4}).node().AnchorTo({1, 1}).Add<Animator>(kSway);
+}
+
+void BuildMenus(Node& root) {
+  BuildMainMenu(root.AddChild("main_menu"));
+  root.AddChild("stage_list").FillParent();
+  MainScene().mainMenuAnimator = root.Add<Animator>(kMenusAnimation);
+}
+
+}  // namespace wc

@@ -1,0 +1,87 @@
+#include "board/rules/stage/stage_error.h"
+#include "engine/assets/phrases.h"
+#include "engine/scene/clock.h"
+#include "state/hub/data_manager.h"
+#include "ui/button_manager.h"
+#include "ui/main_scene/main_scene_script.h"
+#include "ui/popups/popup_helper.h"
+#include "ui/start/ui_loader.h"
+
+namespace wc {
+namespace {
+
+// A stage eases after repeated failures.
+int LevelAfter(int failCount) { return failCount > 4 ? 2 : failCount > 2 ? 1 : 0; }
+
+}  // namespace
+
+void MainSceneScript::OnClassic() {
+  if (Data_Manager::isSceneLoading) return;
+  if (Hub().state != MENU_STATE::NONE) return;
+  Buttons().PopupOpen(PopupType::CLASSIC_MODE_SELECT);
+  Hub().state = MENU_STATE::MENU;
+}
+
+void MainSceneScript::OnSelectClassicMode(MAPSIZE mapSize) {
+  PopupHelper::Close();
+  Data_Manager::selectedMapsize = mapSize;
+  OnClassicOpen();
+}
+
+void MainSceneScript::OnClassicOpen() {
+  if (Data_Manager::isSceneLoading) return;
+  EnterGame([this] { SetUpClassic(); }, Phrase("LOAD_FAIL_CLASSIC"), [] {});
+}
+
+void MainSceneScript::OnStagePlay(int idx) {
+  if (Data_Manager::isSceneLoading) return;
+  EnterGame([this, idx] { SetUpStage(idx); }, Phrase("LOAD_FAIL_STAGE", idx + 1), [] { Hub().stageStartTime = Clock::Now(); });
+}
+
+// `setUp` must throw, if it throws at all, before it changes the profile.
+void MainSceneScript::EnterGame(std::function<void()> setUp, std::string failureMessage, std::function<void()> onOpened) {
+  Data_Manager::isSceneLoading = true;
+  Hub().Play_SFX(SFX::BUTTON_SOUND);
+  UILoader::Open([=, self = Ref(*this)](int step) {
+    if (!self) return;
+    if (step == UILoader::kOpened) {
+      isGameStarted = true;
+      Data_Manager::isSceneLoading = false;
+      return onOpened();
+    }
+    try {
+      setUp();
+    } catch (const StageError& error) {
+      LogError(error.what());
+      refusal = failureMessage;
+      Reload();
+    }
+  });
+}
+
+void MainSceneScript::ShowBoard() {
+  stageContents->SetActive(false);
+  background->SetActive(false);
+  gameScene->SetActive(true);
+}
+
+void MainSceneScript::SetUpClassic() {
+  mode = GameMode::Classic;
+  ShowBoard();
+  gameSceneUI->SetActive(true);
+  Hub().Init();
+}
+
+void MainSceneScript::SetUpStage(int idx) {
+  mode = GameMode::Stage;
+  stageNum = idx;
+  Hub().LoadStageData();
+  ShowBoard();
+  ScoreData& score = Profile().GetScore(idx);
+  Hub().stageLevel = LevelAfter(score.failCount);
+  ++score.playCount;
+  Hub().Init();
+  gameSceneUI->SetActive(true);
+}
+
+}  // namespace wc

@@ -1,0 +1,65 @@
+#include "engine/input/event_system.h"
+#include "state/hub/data_manager.h"
+#include "ui/button_manager.h"
+#include "ui/main_scene/main_scene_script.h"
+#include "ui/start/ui_loader.h"
+
+namespace wc {
+namespace {
+
+bool IsClassic() { return MainSceneScript::mode == GameMode::Classic; }
+
+// It comes back with the new scene.
+void CutInput() {
+  EventSystem::Get().SetEnabled(false);
+  Data_Manager::isSceneLoading = true;
+}
+
+// False when the game is being left already.
+bool AbandonGame() {
+  if (Data_Manager::isSceneLoading) return false;
+  if (MainSceneScript::mode == GameMode::Stage && !Hub().isGameOver) Hub().RecordStagePlayTime();
+  return true;
+}
+
+}  // namespace
+
+void Button_Manager::Button_Retry() {
+  CutInput();
+  MainSceneScript::isDirectGame = true;
+  UILoader::OpenReloadLevel();
+}
+
+void Button_Manager::Button_Next() {
+  if (MainSceneScript::stageNum + 1 >= Data_Manager::StageCount()) return;
+  CutInput();
+  MainSceneScript::isDirectGame = true;
+  ++MainSceneScript::stageNum;
+  UILoader::OpenReloadLevel();
+}
+
+void Button_Manager::Button_MainMenu() {
+  Profile().Save();
+  if (!IsClassic()) return Button_MainMenuStage();
+  CutInput();
+  MainSceneScript::isDirectGame = false;
+  MainSceneScript::mode = GameMode::MainMenu;
+  UILoader::OpenMainMenu();
+}
+
+void Button_Manager::Button_MainMenuStage() {
+  CutInput();
+  MainSceneScript::isDirectGame = true;
+  MainSceneScript::mode = GameMode::StageSelect;
+  UILoader::OpenMainMenu();
+}
+
+void Button_Manager::Button_HomeFromGame() {
+  if (AbandonGame()) Button_MainMenu();
+}
+
+void Button_Manager::Button_RetryFromGame() {
+  if (AbandonGame()) Button_Retry();
+}
+
+}  // namespace wc

@@ -1,0 +1,64 @@
+#include "state/hub/data_manager.h"
+#include "ui/button_manager.h"
+#include "ui/kit/kit.h"
+#include "ui/main_menu/main_menu.h"
+#include "ui/main_scene/main_scene_script.h"
+#include "ui/popups/loading_indicator.h"
+#include "ui/popups/popup_carrier.h"
+#include "ui/start/screen_fit.h"
+
+namespace wc {
+namespace {
+
+Node& Sheet(Node& canvas, std::string name, Layer layer) {
+  Node& sheet = canvas.AddChild(std::move(name)).FillParent();
+  sheet.layer = layer;
+  return sheet;
+}
+
+// What has no picture of its own.
+void AddManagers(Node& root) {
+  Hub().m_Button_Manager = root.Add<Button_Manager>();
+}
+
+void AddBoard(Node& gameScene) {
+  gameScene.layer = kBoardLayer;
+}
+
+void AddHeadUpDisplay(Node& gameSceneUI) {
+  gameSceneUI.SetActive(false);
+}
+
+void AddPopupSheets(Node& canvas) {
+  Hub().PopupRoot = Sheet(canvas, "popups", kPopupLayer);
+  Hub().popupCarrier = Hub().PopupRoot->Instantiate("carrier", PopupCarrier::Build).Get<PopupCarrier>();
+  Hub().TutoPopupRoot = Sheet(canvas, "tutorials", kTutorialLayer);
+  Hub().m_LoadingScreen = canvas.Instantiate("loading_indicator", BuildLoadingIndicator);
+  MainScene().notiRoot = Sheet(canvas, "toasts", kToastLayer);
+}
+
+}  // namespace
+
+void BuildMainScene(Node& root) {
+  root.Add<Data_Manager>();
+  auto& scene = root.Add<MainSceneScript>();
+  root.Add<CameraFix>();
+
+  Node& canvas = root.AddChild("canvas");
+  canvas.Add<CanvasScaleFix>();
+  scene.canvasUI = canvas;
+  scene.background = Sheet(canvas, "menu_scenery", kBackdropLayer);
+  scene.stageContents = Sheet(canvas, "menus", kInterfaceLayer);
+  scene.gameSceneUI = Sheet(canvas, "hud", kInterfaceLayer);
+  scene.gameScene = root.AddChild("board");
+  for (const Ref<Node>& view : {scene.stageContents, scene.gameSceneUI, scene.gameScene}) view->SetActive(false);
+
+  AddManagers(root);
+  AddPopupSheets(canvas);
+  AddBoard(*scene.gameScene);
+  AddHeadUpDisplay(*scene.gameSceneUI);
+  BuildMenuScenery(*scene.background);
+  BuildMenus(*scene.stageContents);
+}
+
+}  // namespace wc

@@ -1,0 +1,110 @@
+#include "ui/main_scene/main_scene_script.h"
+
+#include "engine/device.h"
+#include "engine/draw/text.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/static_reset.h"
+#include "platform/online/online_services.h"
+#include "platform/window.h"
+#include "state/hub/data_manager.h"
+#include "ui/messages/basic_popup.h"
+#include "ui/messages/noti_msg.h"
+#include "ui/start/ui_loader.h"
+
+namespace wc {
+namespace {
+
+const StaticReset reset([] {
+  MainSceneScript::mode = GameMode::Classic;
+  MainSceneScript::isDirectGame = MainSceneScript::isGameStarted = false;
+  MainSceneScript::stageNum = MainSceneScript::playCount = 0;
+  MainSceneScript::originScreenHeight = -1;
+  MainSceneScript::refusal.clear();
+});
+
+}  // namespace
+
+// Here rather than in `Awake`, so that the layout and every other component find the statics settled.
+MainSceneScript::MainSceneScript() {
+  Instance = this;
+  isGameStarted = false;
+  if (!isDirectGame) mode = GameMode::MainMenu;
+}
+
+void MainSceneScript::Awake() {
+  SetLogEnabled(false);
+  if (originScreenHeight == -1) MeasureScreen();
+  Device::Get().online.installAttribution->Start();
+  UILoader::instance();
+}
+
+void MainSceneScript::MeasureScreen() {
+  originScreenHeight = Device::Get().window.PixelSize().y;
+  dpi = Device::Get().window.DotsPerInch();
+}
+
+int MainSceneScript::CalculateBannerHeight() { return static_cast<int>(canvasUIHeight * dpi / originScreenHeight / 160 * 50); }
+
+void MainSceneScript::Reload() {
+  CancelAllTweens();
+  Scenes::Get().Load(kMainSceneAddress);
+}
+
+Sequence MainSceneScript::StartUp() {
+  Hub().isBGMOn = Settings().GetInt("BGM_STATE", 1) == 1;
+  Hub().isSFXOn = Settings().GetInt("SFX_STATE", 1) == 1;
+  co_await NextFrame();  // by then every other component has had its first frame
+  canvasUIHeight = canvasUI->size.y;
+  Data_Manager::isSceneLoading = false;
+  Route();
+  if (!refusal.empty()) OpenMessage(std::exchange(refusal, {}));
+  if (playCount == 0) UILoader::Close();
+  ++playCount;
+  classicBtnCat->SetTrigger("open");
+}
+
+void MainSceneScript::Route() {
+  if (!std::exchange(isDirectGame, false)) {
+    OnStage();
+    OnMainMenu();
+  } else if (mode == GameMode::Classic) {
+    OnClassicOpen();
+  } else if (mode == GameMode::Stage) {
+    OnStagePlay(stageNum);
+  } else if (mode == GameMode::StageSelect) {
+    OnStage();
+    mainMenuAnimator->SetTrigger("stageidle");
+  }
+}
+
+void MainSceneScript::OnStage() {
+  const int count = Settings().GetInt("MainMenuCount") + 1;
+  Settings().SetInt("MainMenuCount", count);
+  Hub().Play_SFX(SFX::BUTTON_SOUND);
+  stageContents->SetActive(true);
+}
+
+void MainSceneScript::OnMainMenu() { mainMenuAnimator->SetTrigger("main"); }
+
+void MainSceneScript::OnMainToStage() {
+  mode = GameMode::StageSelect;
+  mainMenuAnimator->SetTrigger("stage");
+}
+
+void MainSceneScript::OnBack() {
+  mode = GameMode::MainMenu;
+  mainMenuAnimator->SetTrigger("back");
+}
+
+void MainSceneScript::OnBackToMainMenu() {
+  Hub().Play_SFX(SFX::BUTTON_SOUND);
+  stageContents->SetActive(false);
+}
+
+void MainSceneScript::OpenNoti(std::string_view text) {
+  Scenes::Get().Instantiate(kToastAddress, *notiRoot)->Get<NotiMsg>()->textMsg->Set(text);
+}
+
+}  // namespace wc
