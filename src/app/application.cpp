@@ -5,7 +5,8 @@
 
 namespace wc {
 
-Application::Application(const Platform& platform, const LaunchOptions& options) : engine_(platform), context_(options, WC_VERSION) {
+Application::Application(const Platform& platform, const LaunchOptions& options)
+    : engine_(platform), context_(options, WC_VERSION) {
   RegisterTemplates(Scenes::Get());
   Scenes::Get().Load(kFrontSceneAddress);
 }

@@ -39,7 +39,8 @@ void RunOnDesktop(const LaunchOptions& options) {
   DesktopNotifications notifications(folders, calendar);
   OnlineServices online = MakeDesktopOnlineServices(folders, calendar);
 
-  Application application({*window, audio, calendar, shell, notifications, online, folders, std::random_device()()}, options);
+  Application application({*window, audio, calendar, shell, notifications, online, folders, std::random_device()()},
+                          options);
   RunFrames(application.engine(), *window);
 }
 

@@ -68,7 +68,8 @@ void Data_Manager::Initialize() {
 
 void Data_Manager::LoadXml() {
   isSuperCell = {};
-  for (int slot = 0; slot < kMusicLayerCount; ++slot) isSuperCell[slot] = m_GetNumCell[slot] >= GameData().hiddenCellTable[slot];
+  for (int slot = 0; slot < kMusicLayerCount; ++slot)
+    isSuperCell[slot] = m_GetNumCell[slot] >= GameData().hiddenCellTable[slot];
 }
 
 void Data_Manager::LoadStageData() {
@@ -83,7 +84,8 @@ void Data_Manager::LoadStageData() {
 }
 
 void Data_Manager::RecordStagePlayTime() {
-  Profile().GetScore(MainSceneScript::stageNum).totalPlayTime += static_cast<std::int64_t>(Clock::Now() - stageStartTime);
+  Profile().GetScore(MainSceneScript::stageNum).totalPlayTime +=
+      static_cast<std::int64_t>(Clock::Now() - stageStartTime);
   Profile().Save();
 }
 

@@ -25,7 +25,8 @@ GameContext::GameContext(LaunchOptions options, std::string version)
 
 PlayerData& GameContext::profile() {
   Device& device = Device::Get();
-  if (!profile_) profile_ = std::make_unique<PlayerData>(device.folders.data, device.settings, device.calendar, gameData);
+  if (!profile_)
+    profile_ = std::make_unique<PlayerData>(device.folders.data, device.settings, device.calendar, gameData);
   return *profile_;
 }
 

@@ -44,7 +44,8 @@ Button& BlankButton(Node& parent, std::string name, const ButtonLook& look, std:
 
 Node& FaceOf(const Button& button) { return *button.node().Find("face"); }
 
-Button& TextButton(Node& parent, std::string name, std::string phraseKey, const ButtonLook& look, std::function<void()> onClick) {
+Button& TextButton(Node& parent, std::string name, std::string phraseKey, const ButtonLook& look,
+                   std::function<void()> onClick) {
   Button& button = BlankButton(parent, std::move(name), look, std::move(onClick));
   const float margin = look.size.y * 0.22f;
   const float iconSide = look.icon ? look.size.y * 0.58f : 0;
@@ -57,7 +58,8 @@ Button& TextButton(Node& parent, std::string name, std::string phraseKey, const 
 
 Text& LabelOf(const Button& textButton) { return *FaceOf(textButton).Find("label")->Get<Text>(); }
 
-Button& IconButton(Node& parent, std::string name, const char* icon, Vec2 position, std::function<void()> onClick, Hue hue, float side) {
+Button& IconButton(Node& parent, std::string name, const char* icon, Vec2 position, std::function<void()> onClick,
+                   Hue hue, float side) {
   Button& button = BlankButton(parent, std::move(name), {position, Vec2(side), hue}, std::move(onClick));
   Picture(FaceOf(button), icon, {0, 0}, Vec2(side * 0.72f));
   return button;
@@ -76,9 +78,9 @@ Button& MakePressable(Node& node, std::function<void()> onClick) {
   button.onLook = [&node, running = Tween()](Button::Look look) mutable {
     const bool isPressed = look == Button::Look::kPressed;
     running.Cancel();
-    running = TweenValue(node, node.pose.scale.x, isPressed ? 0.95f : 1, isPressed ? kSinkSeconds : 0.2f, [&node](float scale) {
-                node.pose.scale = Vec2(scale);
-              }).With(Ease::kOutBack);
+    running = TweenValue(node, node.pose.scale.x, isPressed ? 0.95f : 1, isPressed ? kSinkSeconds : 0.2f,
+                         [&node](float scale) { node.pose.scale = Vec2(scale); })
+                  .With(Ease::kOutBack);
   };
   return button;
 }

@@ -23,7 +23,8 @@ struct ButtonLook {
 Button& BlankButton(Node& parent, std::string name, const ButtonLook& look, std::function<void()> onClick = {});
 Node& FaceOf(const Button& button);
 
-Button& TextButton(Node& parent, std::string name, std::string phraseKey, const ButtonLook& look, std::function<void()> onClick = {});
+Button& TextButton(Node& parent, std::string name, std::string phraseKey, const ButtonLook& look,
+                   std::function<void()> onClick = {});
 Text& LabelOf(const Button& textButton);
 
 Button& IconButton(Node& parent, std::string name, const char* icon, Vec2 position, std::function<void()> onClick = {},

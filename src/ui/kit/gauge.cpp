@@ -16,7 +16,8 @@ constexpr float kDrawnInset = 3.5f;
 Gauge& Gauge::AddTo(Node& parent, Vec2 position, Vec2 size, const char* fillSprite) {
   const float thickness = size.y / kDrawnHeight;
   Image& track = Picture(parent, "kit/gauge-track", position, size);
-  Image& fill = Picture(track.node(), fillSprite, {kDrawnInset * thickness, 0}, Vec2(size.y - 2 * kDrawnInset * thickness));
+  Image& fill =
+      Picture(track.node(), fillSprite, {kDrawnInset * thickness, 0}, Vec2(size.y - 2 * kDrawnInset * thickness));
   track.rimScale = fill.rimScale = thickness;
   fill.node().AnchorTo({0, 0.5f}).pivot = {0, 0.5f};
   track.node().name = "gauge";

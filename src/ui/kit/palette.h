@@ -23,7 +23,8 @@ constexpr std::string_view NameOf(Hue hue) {
 
 // The lettering on a surface of that colour.
 constexpr TextStyle StyleOn(Hue hue, float size) {
-  constexpr Color kOutlines[]{Rgb(0x84420e), Rgb(0x1a5c2a), Rgb(0x174a8c), Rgb(0x741a40), Rgb(0x3d2280), kNoColor, Rgb(0x66647e)};
+  constexpr Color kOutlines[]{Rgb(0x84420e), Rgb(0x1a5c2a), Rgb(0x174a8c), Rgb(0x741a40),
+                              Rgb(0x3d2280), kNoColor,      Rgb(0x66647e)};
   return {.size = size, .color = hue == Hue::kCream ? kInk : kWhite, .outline = kOutlines[static_cast<int>(hue)]};
 }
 

@@ -8,15 +8,16 @@
 namespace wc {
 namespace {
 
-const AnimationLayer kGain{.states = {
-    {.name = "End", .tracks = {{"gain", Property::kAlpha, {{0, 0}}}}},
-    {.name = "action",
-     .length = 1.2f,
-     .tracks = {{"gold", Property::kScale, {{0, 1}, {0.1f, 1.25f, Ease::kOutQuad}, {0.4f, 1, Ease::kOutBack}}},
-                {"gain", Property::kY, {{0, 20}, {0.4f, 0, Ease::kOutBack}}},
-                {"gain", Property::kAlpha, {{0, 0}, {0.1f, 1}, {0.9f, 1}, {1.2f, 0}}}},
-     .next = "End"},
-}};
+const AnimationLayer kGain{
+    .states = {
+        {.name = "End", .tracks = {{"gain", Property::kAlpha, {{0, 0}}}}},
+        {.name = "action",
+         .length = 1.2f,
+         .tracks = {{"gold", Property::kScale, {{0, 1}, {0.1f, 1.25f, Ease::kOutQuad}, {0.4f, 1, Ease::kOutBack}}},
+                    {"gain", Property::kY, {{0, 20}, {0.4f, 0, Ease::kOutBack}}},
+                    {"gain", Property::kAlpha, {{0, 0}, {0.1f, 1}, {0.9f, 1}, {1.2f, 0}}}},
+         .next = "End"},
+    }};
 
 }  // namespace
 

@@ -36,7 +36,8 @@ Node& PopupShell(Node& root, const AnimationLayer& animation) {
 Node& PopupFrame(Node& root, const FrameLook& look, const AnimationLayer& animation) {
   Node& body = PopupShell(root, animation);
   const float top = look.height / 2;
-  if (look.host) Singer(body, look.host, {.position = {0, top + (look.title.empty() ? 52 : 92)}, .scale = 1.25f, .isSuper = true});
+  if (look.host)
+    Singer(body, look.host, {.position = {0, top + (look.title.empty() ? 52 : 92)}, .scale = 1.25f, .isSuper = true});
   Node& panel = Picture(body, "kit/panel", {0, 0}, {look.width, look.height}).node();
   if (!look.title.empty()) Ribbon(panel, {0, top - 4}, std::min(look.width - 170, 460.f)).SetPhrase(look.title);
   if (look.hasCloseButton) {

@@ -30,8 +30,8 @@ AnimationLayer Song(int firstBeat, float lean) {
   for (int beat = 0; beat <= kBeats; beat += 2) tilt.keys.push_back({beat * kBeat, beat % 4 ? -lean : lean});
   return {.states = {{.name = "sing",
                       .length = kBeats * kBeat,
-                      .tracks = {Beating("head", Property::kY, -4, 0), Beating("torso", Property::kScaleY, 0.97f, 1), tilt,
-                                 swapped("head/resting", 1), swapped("head/singing", 0)},
+                      .tracks = {Beating("head", Property::kY, -4, 0), Beating("torso", Property::kScaleY, 0.97f, 1),
+                                 tilt, swapped("head/resting", 1), swapped("head/singing", 0)},
                       .loop = true}}};
 }
 

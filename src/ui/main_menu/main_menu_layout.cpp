@@ -21,17 +21,24 @@ std::vector<Track> Slide(const char* leaving, const char* coming, float directio
 }
 
 const AnimationLayer kMenusAnimation{.states = {
-    {.name = "main", .tracks = Slide("stage_list", "main_menu", 1, 0)},
-    {.name = "stageidle", .tracks = Slide("main_menu", "stage_list", -1, 0)},
-    {.name = "stage", .length = kSlideSeconds, .tracks = Slide("main_menu", "stage_list", -1, kSlideSeconds), .next = "stageidle"},
-    {.name = "back", .length = kSlideSeconds, .tracks = Slide("stage_list", "main_menu", 1, kSlideSeconds), .next = "main"},
-}};
+                                         {.name = "main", .tracks = Slide("stage_list", "main_menu", 1, 0)},
+                                         {.name = "stageidle", .tracks = Slide("main_menu", "stage_list", -1, 0)},
+                                         {.name = "stage",
+                                          .length = kSlideSeconds,
+                                          .tracks = Slide("main_menu", "stage_list", -1, kSlideSeconds),
+                                          .next = "stageidle"},
+                                         {.name = "back",
+                                          .length = kSlideSeconds,
+                                          .tracks = Slide("stage_list", "main_menu", 1, kSlideSeconds),
+                                          .next = "main"},
+                                     }};
 
 // It waits behind the classic button until it is called up.
-const AnimationLayer kPeekAnimation{.states = {
-    {.name = "hidden", .tracks = {{"", Property::kScale, {{0, 0}}}}},
-    {.name = "open", .length = 0.9f, .tracks = {{"", Property::kScale, {{0.5f, 0}, {0.9f, 1, Ease::kOutBack}}}}},
-}};
+const AnimationLayer kPeekAnimation{
+    .states = {
+        {.name = "hidden", .tracks = {{"", Property::kScale, {{0, 0}}}}},
+        {.name = "open", .length = 0.9f, .tracks = {{"", Property::kScale, {{0.5f, 0}, {0.9f, 1, Ease::kOutBack}}}}},
+    }};
 
 void AddPlayButtons(Node& menu) {
   Button& play = TextButton(menu, "play", "COMMON_04", {{0, -312}, {462, 134}, Hue::kGold, "icons/play"},
@@ -54,8 +61,7 @@ void AddPlayButtons(Node& menu) {
 constexpr Vec2 LeftSlot(int row) { return {-300, 140 - 122.f * row}; }
 constexpr Vec2 RightSlot(int row) { return {300, 140 - 122.f * row}; }
 
-void AddSideButtons([[maybe_unused]] Node& menu) {
-}
+void AddSideButtons([[maybe_unused]] Node& menu) {}
 
 void BuildMainMenu(Node& menu) {
   menu.FillParent();

@@ -35,11 +35,13 @@ void MainSceneScript::OnClassicOpen() {
 
 void MainSceneScript::OnStagePlay(int idx) {
   if (Data_Manager::isSceneLoading) return;
-  EnterGame([this, idx] { SetUpStage(idx); }, Phrase("LOAD_FAIL_STAGE", idx + 1), [] { Hub().stageStartTime = Clock::Now(); });
+  EnterGame([this, idx] { SetUpStage(idx); }, Phrase("LOAD_FAIL_STAGE", idx + 1),
+            [] { Hub().stageStartTime = Clock::Now(); });
 }
 
 // `setUp` must throw, if it throws at all, before it changes the profile.
-void MainSceneScript::EnterGame(std::function<void()> setUp, std::string failureMessage, std::function<void()> onOpened) {
+void MainSceneScript::EnterGame(std::function<void()> setUp, std::string failureMessage,
+                                std::function<void()> onOpened) {
   Data_Manager::isSceneLoading = true;
   Hub().Play_SFX(SFX::BUTTON_SOUND);
   UILoader::Open([=, self = Ref(*this)](int step) {

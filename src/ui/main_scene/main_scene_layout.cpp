@@ -17,17 +17,11 @@ Node& Sheet(Node& canvas, std::string name, Layer layer) {
 }
 
 // What has no picture of its own.
-void AddManagers(Node& root) {
-  Hub().m_Button_Manager = root.Add<Button_Manager>();
-}
+void AddManagers(Node& root) { Hub().m_Button_Manager = root.Add<Button_Manager>(); }
 
-void AddBoard(Node& gameScene) {
-  gameScene.layer = kBoardLayer;
-}
+void AddBoard(Node& gameScene) { gameScene.layer = kBoardLayer; }
 
-void AddHeadUpDisplay(Node& gameSceneUI) {
-  gameSceneUI.SetActive(false);
-}
+void AddHeadUpDisplay(Node& gameSceneUI) { gameSceneUI.SetActive(false); }
 
 void AddPopupSheets(Node& canvas) {
   Hub().PopupRoot = Sheet(canvas, "popups", kPopupLayer);

@@ -45,7 +45,9 @@ void MainSceneScript::MeasureScreen() {
   dpi = Device::Get().window.DotsPerInch();
 }
 
-int MainSceneScript::CalculateBannerHeight() { return static_cast<int>(canvasUIHeight * dpi / originScreenHeight / 160 * 50); }
+int MainSceneScript::CalculateBannerHeight() {
+  return static_cast<int>(canvasUIHeight * dpi / originScreenHeight / 160 * 50);
+}
 
 void MainSceneScript::Reload() {
   CancelAllTweens();

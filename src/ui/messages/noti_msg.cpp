@@ -11,10 +11,11 @@ constexpr float kLeavingSeconds = 0.2f;
 Signal<> onNoti;
 
 const AnimationLayer kToastAnimation{.states = {{
-    .name = "show",
-    .length = 2,
-    .tracks = {{"", Property::kScale, {{0, 0.7f}, {0.25f, 1, Ease::kOutBack}}}, {"", Property::kAlpha, {{0, 0}, {0.12f, 1}}}},
-}}};
+                                         .name = "show",
+                                         .length = 2,
+                                         .tracks = {{"", Property::kScale, {{0, 0.7f}, {0.25f, 1, Ease::kOutBack}}},
+                                                    {"", Property::kAlpha, {{0, 0}, {0.12f, 1}}}},
+                                     }}};
 
 }  // namespace
 

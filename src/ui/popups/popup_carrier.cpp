@@ -16,7 +16,8 @@ constexpr Entrance kEntrances[]{
     {Property::kScale, 0, 1}, {Property::kY, 1400, 0}, {Property::kY, -1400, 0}, {Property::kX, 1400, 0}};
 
 std::string StateName(POPUP_ANIM_STATE way, int variant) {
-  return (way == POPUP_ANIM_STATE::OPEN ? "PopupOpenAnim" : "PopupCloseAnim") + (variant ? std::to_string(variant + 1) : "");
+  return (way == POPUP_ANIM_STATE::OPEN ? "PopupOpenAnim" : "PopupCloseAnim") +
+         (variant ? std::to_string(variant + 1) : "");
 }
 
 AnimationLayer MakeAnimation() {
@@ -25,7 +26,8 @@ AnimationLayer MakeAnimation() {
     const Track in{"", property, {{0, away}, {kSeconds, home, Ease::kOutBack}}};
     const Track out{"", property, {{0, home}, {kSeconds, away, Ease::kInBack}}};
     for (const auto& [way, track] : {std::pair{POPUP_ANIM_STATE::OPEN, in}, std::pair{POPUP_ANIM_STATE::CLOSE, out}}) {
-      layer.states.push_back({.name = StateName(way, variant), .length = kSeconds, .tracks = {track}, .events = {{kSeconds, "end"}}});
+      layer.states.push_back(
+          {.name = StateName(way, variant), .length = kSeconds, .tracks = {track}, .events = {{kSeconds, "end"}}});
     }
     ++variant;
   }

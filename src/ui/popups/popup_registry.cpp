@@ -7,9 +7,7 @@
 namespace wc {
 namespace {
 
-bool MayOpenPopup() {
-  return !Hub().isGameOver && !Data_Manager::isSceneLoading && Hub().state == MENU_STATE::NONE;
-}
+bool MayOpenPopup() { return !Hub().isGameOver && !Data_Manager::isSceneLoading && Hub().state == MENU_STATE::NONE; }
 
 void PlayOpeningSounds() {
   Hub().Play_SFX(SFX::BUTTON_SOUND);

@@ -11,7 +11,6 @@ constexpr int kFoldsEachSide = 4;  // on the canvas; a wider window stretches th
 constexpr float kSwagWidth = 180;
 constexpr int kSwagsEachSide = 14;  // enough for a window of 32:9
 
-
 std::vector<Track> CurtainTracks(bool shutAtStart, float seconds) {
   const auto track = [&](const char* path, Property property, float open, float shut, Ease ease) {
     return Track{path, property, {{0, shutAtStart ? shut : open}, {seconds, shutAtStart ? open : shut, ease}}};
@@ -58,7 +57,8 @@ void BuildCurtain(Node& root) {
   Drape(drapes, "left", -1);
   Drape(drapes, "right", 1);
   Node& valance = root.AddChild("valance").AnchorTo({0.5f, 1});
-  for (int i = -kSwagsEachSide; i < kSwagsEachSide; ++i) Picture(valance, "curtain/valance", {(i + 0.5f) * kSwagWidth, 0});
+  for (int i = -kSwagsEachSide; i < kSwagsEachSide; ++i)
+    Picture(valance, "curtain/valance", {(i + 0.5f) * kSwagWidth, 0});
   Picture(root, "logo/logo", {0, 30});
 }
 

@@ -1,0 +1,89 @@
+#include "support/drive/commands.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "support/player/player.h"
+
+namespace wc {
+namespace {
+
+// The words after a command's name.
+class Arguments {
+ public:
+  explicit Arguments(const std::string& line) : line_(line), words_(line) {}
+
+  template <class T>
+  T Next() {
+    T value{};
+    if (!(words_ >> value)) Refuse();
+    return value;
+  }
+  Vec2 Point() { return {Next<float>(), Next<float>()}; }
+  std::string Rest() {
+    std::string rest;
+    if (!std::getline(words_ >> std::ws, rest)) Refuse();
+    return rest;
+  }
+  [[noreturn]] void Refuse() const { throw PlayerError("cannot understand: " + line_); }
+
+ private:
+  std::string line_;
+  std::istringstream words_;
+};
+
+void Swipe(Player& player, Arguments& arguments) {
+  using enum DRAG_DIRECTION;
+  const std::map<std::string, DRAG_DIRECTION> ways{{"left", LEFT}, {"right", RIGHT}, {"up", UP}, {"down", DOWN}};
+  const auto way = ways.find(arguments.Rest());
+  if (way == ways.end()) arguments.Refuse();
+  player.Swipe(way->second);
+}
+
+void Drag(Player& player, Arguments& arguments) {
+  const Vec2 from = arguments.Point();
+  player.Drag(from, arguments.Point());
+}
+
+void ReportFlaws(Player&, Arguments&) {
+  const std::vector<std::string> flaws = FindFlaws();
+  for (const std::string& flaw : flaws) fmt::print("flaw {}\n", flaw);
+  if (!flaws.empty()) throw PlayerError("there are flaws");
+}
+
+struct Command {
+  std::string_view name, arguments;
+  void (*run)(Player&, Arguments&);
+};
+
+constexpr Command kCommands[]{
+    {"tap", "NAME", [](Player& player, Arguments& arguments) { player.Tap(arguments.Rest()); }},
+    {"drag", "X1 Y1 X2 Y2, in pixels from the top left", Drag},
+    {"swipe", "left|right|up|down", Swipe},
+    {"back", "", [](Player& player, Arguments&) { player.Back(); }},
+    {"wait", "SECONDS", [](Player& player, Arguments& arguments) { player.Wait(arguments.Next<float>()); }},
+    {"until", "NAME or TEXT", [](Player& player, Arguments& arguments) { player.Until(arguments.Rest()); }},
+    {"ls", "", [](Player&, Arguments&) { fmt::print("{}", DescribeScreen()); }},
+    {"shot", "FILE.png", [](Player& player, Arguments& arguments) { player.Shot(arguments.Rest()); }},
+    {"flaws", "", ReportFlaws},
+    {"restart", "", [](Player& player, Arguments&) { player.Restart(); }},
+};
+
+}  // namespace
+
+void RunCommand(Player& player, const std::string& line) {
+  const std::size_t start = line.find_first_not_of(" \t\r");
+  if (start == line.npos || line[start] == '#') return;
+  Arguments arguments(line.substr(0, line.find_last_not_of(" \t\r") + 1));
+  const auto command = std::ranges::find(kCommands, arguments.Next<std::string>(), &Command::name);
+  if (command == std::end(kCommands)) arguments.Refuse();
+  command->run(player, arguments);
+}
+
+std::string DescribeCommands() {
+  std::string lines = "Commands, one a line on standard input:";
+  for (const Command& command : kCommands) lines += fmt::format("\n  {} {}", command.name, command.arguments);
+  return lines;
+}
+
+}  // namespace wc

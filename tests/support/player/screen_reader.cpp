@@ -1,0 +1,135 @@
+#include "support/player/screen_reader.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+
+#include "engine/assets/sprite_library.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/text.h"
+#include "engine/input/event_system.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/placement.h"
+#include "engine/scene/world.h"
+#include "ui/kit/layers.h"
+
+namespace wc {
+namespace {
+
+struct Sighting {
+  Node* node;
+  Rect area;  // the part of its rectangle that is in the window and not clipped away
+  SortKey key;
+};
+
+std::vector<Sighting> VisibleNodes() {
+  const Vec2 half = Camera::Get().VisibleSize() * 0.5f;
+  std::vector<Sighting> seen;
+  bool isCovered = false;
+  VisitShown(World::Get().root(), [&](Node& node, const Placement& placement) {
+    isCovered |= placement.key.layer == kOverlayLayer;
+    if (placement.alpha <= 0.01f || placement.toWorld.IsCollapsed()) return false;
+    const Rect clip = placement.clip.value_or(Rect{-half, half});
+    const Rect whole = placement.toWorld(placement.rect);
+    const Rect area{glm::max(whole.min, glm::max(clip.min, -half)), glm::min(whole.max, glm::min(clip.max, half))};
+    if (area.Size().x >= 0 && area.Size().y >= 0) seen.push_back({&node, area, placement.key});
+    return true;
+  });
+  if (isCovered) std::erase_if(seen, [](const Sighting& each) { return each.key.layer != kOverlayLayer; });
+  return seen;
+}
+
+bool HasName(const Node& node, std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  if (node.name != name.substr(slash + 1)) return false;
+  if (slash == name.npos) return true;
+  for (const Node* above = node.parent(); above; above = above->parent()) {
+    if (HasName(*above, name.substr(0, slash))) return true;
+  }
+  return false;
+}
+
+bool IsWithin(const Node* node, const Node* root) { return node && (node == root || IsWithin(node->parent(), root)); }
+
+std::optional<Control> AsControl(const Sighting& sighting) {
+  const auto* target = sighting.node->Get<PointerTarget>();
+  if (!target || !target->TakesTaps() || !EventSystem::Get().IsEnabled()) return std::nullopt;
+  for (Vec2 share : {Vec2{0.5f, 0.5f}, Vec2{0.2f, 0.2f}, Vec2{0.8f, 0.2f}, Vec2{0.2f, 0.8f}, Vec2{0.8f, 0.8f}}) {
+    const Vec2 point = sighting.area.min + sighting.area.Size() * share;
+    if (EventSystem::TargetAt(point) == target) return Control{sighting.node, point};
+  }
+  return std::nullopt;
+}
+
+// Its own name after that of the popup or view it belongs to, which stands on a sheet of the scene's canvas.
+std::string FullName(const Node& node) {
+  std::vector<const Node*> line;
+  for (const Node* each = &node; each; each = each->parent()) line.insert(line.begin(), each);
+  constexpr std::size_t kViewDepth = 4;
+  return line.size() > kViewDepth + 1 ? line[kViewDepth]->name + "/" + node.name : node.name;
+}
+
+}  // namespace
+
+std::vector<Control> TappableControls() {
+  std::vector<Control> controls;
+  for (const Sighting& sighting : VisibleNodes()) {
+    if (const auto control = AsControl(sighting)) controls.push_back(*control);
+  }
+  return controls;
+}
+
+std::optional<Control> FindControl(std::string_view name) {
+  for (const Sighting& sighting : VisibleNodes()) {
+    if (!HasName(*sighting.node, name)) continue;
+    if (const auto control = AsControl(sighting)) return control;
+  }
+  return std::nullopt;
+}
+
+Node* FindVisible(std::string_view name) {
+  std::vector<Sighting> named = VisibleNodes();
+  std::erase_if(named, [&](const Sighting& each) { return !HasName(*each.node, name); });
+  return named.empty() ? nullptr : std::ranges::max_element(named, {}, &Sighting::key)->node;
+}
+
+std::vector<std::string> VisibleTexts(const Node* root) {
+  std::vector<std::string> texts;
+  for (const Sighting& sighting : VisibleNodes()) {
+    const Text* label = sighting.node->Get<Text>();
+    if (!label || !label->IsRunning() || label->text().empty()) continue;
+    if (!root || IsWithin(sighting.node, root)) texts.push_back(WithoutTags(label->text()));
+  }
+  return texts;
+}
+
+bool IsInMotion(const Node& node) {
+  const auto* animator = node.Get<Animator>();
+  return (animator && !animator->State().next.empty()) || (node.parent() && IsInMotion(*node.parent()));
+}
+
+std::string DescribeScreen() {
+  std::string lines;
+  for (std::string text : VisibleTexts()) {
+    std::ranges::replace(text, '\n', ' ');
+    lines += fmt::format("text {}\n", text);
+  }
+  for (const Control& control : TappableControls()) lines += fmt::format("tap {}\n", FullName(*control.node));
+  return lines;
+}
+
+std::vector<std::string> FindFlaws() {
+  std::vector<std::string> flaws;
+  VisitShown(World::Get().root(), [&](Node& node, const Placement&) {
+    if (const Text* label = node.Get<Text>(); label && !label->text().empty()) {
+      const TextMetrics metrics = label->Measure();
+      if (metrics.overflows) flaws.push_back("does not fit: " + label->text());
+      if (metrics.lacksGlyphs) flaws.push_back("lacks a glyph: " + label->text());
+    }
+    return true;
+  });
+  for (const std::string& name : SpriteLibrary::Get().missing()) flaws.push_back("no picture: " + name);
+  for (const std::string& key : Phrases::Get().missing()) flaws.push_back("no phrase: " + key);
+  return flaws;
+}
+
+}  // namespace wc
