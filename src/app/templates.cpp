@@ -1,6 +1,11 @@
 #include "app/templates.h"
 
 #include "engine/scene/scenes.h"
+#include "music/albums/ui_music_shop.h"
+#include "music/collection/collection_get_popup.h"
+#include "music/collection/collection_popup.h"
+#include "music/collection/collection_preview_popup.h"
+#include "music/snapshots/my_bgm_popups.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/messages/basic_popup.h"
 #include "ui/messages/noti_msg.h"
@@ -19,6 +24,12 @@ struct PopupTemplate {
 // clang-format off
 constexpr PopupTemplate kPopups[]{
     {PopupType::BASIC, BuildBasicPopup},
+    {PopupType::MYBGM_SETTING, BuildMyBGMSettingPopup},
+    {PopupType::MYBGM_INGAME, BuildMyBGMInGamePopup},
+    {PopupType::MUSIC_SELECT, BuildMusicShop},
+    {PopupType::MUSIC_COLLECT, BuildCollectionPopup},
+    {PopupType::COLLECTION_PREVIEW, BuildCollectionPreviewPopup},
+    {PopupType::COLLECTION_GET, BuildCollectionGetPopup},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 
 namespace wc {
 
+class Animator;
 class BGPanel_Script;
 class Button;
 class Image;
@@ -59,6 +60,15 @@ class Button_Manager : public Component {
   // ---- Switches and small menus (ui/settings)
 
   // ---- Music popups (music)
+
+  std::vector<Ref<Node>> m_BeatSelectNewMark;
+  Ref<Animator> m_MusicCollectBtn;  // the collection button of a classic game, which jumps for a new piece
+
+  void Button_BeatSelect();
+  void Button_Music();
+  void Button_MyBGMIngame();
+  void Button_MyBGMSetting();  // from the settings menu
+  void CheckBeatSelectNewMark();
 
   // ---- Sharing and web pages (ui/share)
 

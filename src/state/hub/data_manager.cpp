@@ -6,6 +6,7 @@
 #include "engine/device.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/static_reset.h"
+#include "music/beat/sound_manager.h"
 #include "ui/main_scene/main_scene_script.h"
 
 namespace wc {
@@ -50,6 +51,7 @@ void Data_Manager::Init() {
   Initialize();
   LoadXml();
   isResultEnd = false;
+  m_Sound_Manager->Init();
 }
 
 void Data_Manager::Initialize() {
@@ -63,7 +65,8 @@ void Data_Manager::Initialize() {
   ShowProfileGold();
   isBGMOn = Settings().GetInt("BGM_STATE", 1) == 1;
   isSFXOn = Settings().GetInt("SFX_STATE", 1) == 1;
-  m_Current_Sound_Set = static_cast<SOUND_SET>(Settings().GetInt("SELECTED_BEAT"));
+  m_Current_Sound_Set = SelectedBeat();
+  SetBeatSound();
 }
 
 void Data_Manager::LoadXml() {

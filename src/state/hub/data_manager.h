@@ -17,12 +17,14 @@
 namespace wc {
 
 class Animator;
+class AudioClip;
 class AudioSource;
 class BGPanel_Manager;
 class BlockCreate_Manager;
 class Button;
 class Button_Manager;
 class Game_Manager;
+class Image;
 class Mission_Manager;
 class Particle_Manager;
 class PopupCarrier;
@@ -153,14 +155,31 @@ class Data_Manager : public Component, public IInit {
 
   bool isBGMOn = true;
   SOUND_SET m_Current_Sound_Set = SOUND_SET::SET_A;
-  LayerCounts Cell_Count{};
+  LayerCounts Cell_Count{};  // a layer sings while its count is above 0
+  Ref<Text> m_GameSceneAlbumTitle;
+  Ref<Image> m_GameSceneAlbumCover;
+
+  // The layer of a block value: 4096 and above share the last, and whatever is no animal gives the first.
+  static int returnArrayNum(int value);
+  void BeatSoundAdd(int value);
+  void BeatSoundRemove(int value);
+  // Both apply `isBGMOn`: to the layers, and to the menu tracks as well.
+  void SetBeatSound();
+  void SetMainBGMVolume();
 
   // ---- Sound effects (music)
 
   bool isSFXOn = true;
   std::unique_ptr<AudioSource> Audio;
 
+  // At once. All four do nothing while `isSFXOn` is false.
   void Play_SFX(SFX sfx);
+  void Play_SFX(const std::shared_ptr<const AudioClip>& clip);
+  // In the next frame, in the order asked.
+  void Play_SFX(SFXPlayData request);
+  // Of a burst of these, one plays after 0.05 s: the last leader (`roles[0]`), or else the last second (`roles[2]`).
+  void Play_SFX(SFX sfx, std::array<bool, 3> roles);
+  void Update() override { PlayQueuedSFX(); }
 
   // ---- The item store (rewards/item_store)
 
@@ -174,6 +193,13 @@ class Data_Manager : public Component, public IInit {
   void Initialize();
   void LoadXml();
   void ShowProfileGold();
+
+  void PlayCombineSFX();
+  void PlayQueuedSFX();
+  std::array<std::optional<std::shared_ptr<const AudioClip>>, kSfxClipCount> sfxClips_;  // each loaded at first use
+  std::vector<SFXPlayData> sfxQueue_;
+  SFX leaderNum_ = SFX::NONE;
+  SFX secondNum_ = SFX::NONE;
 };
 
 // The hub of the loaded main scene, for code that runs only while there is one.

@@ -1,4 +1,5 @@
 #include "state/hub/data_manager.h"
+#include "ui/button_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/main_menu/main_menu.h"
 #include "ui/main_scene/coin_update.h"
@@ -61,7 +62,13 @@ void AddPlayButtons(Node& menu) {
 constexpr Vec2 LeftSlot(int row) { return {-300, 140 - 122.f * row}; }
 constexpr Vec2 RightSlot(int row) { return {300, 140 - 122.f * row}; }
 
-void AddSideButtons([[maybe_unused]] Node& menu) {}
+void AddSideButtons(Node& menu) {
+  CaptionedButton(menu, "collection", "icons/collection", "COLLECTION_TITLE", RightSlot(0),
+                  [] { Buttons().Button_Music(); });
+  Button& songs =
+      CaptionedButton(menu, "songs", "icons/music", "MUSIC_01", LeftSlot(3), [] { Buttons().Button_BeatSelect(); });
+  Buttons().m_BeatSelectNewMark.push_back(Mark(songs.node(), {36, 36}));
+}
 
 void BuildMainMenu(Node& menu) {
   menu.FillParent();

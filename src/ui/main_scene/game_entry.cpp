@@ -1,6 +1,7 @@
 #include "board/rules/stage/stage_error.h"
 #include "engine/assets/phrases.h"
 #include "engine/scene/clock.h"
+#include "music/beat/sound_manager.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/main_scene/main_scene_script.h"
@@ -65,6 +66,7 @@ void MainSceneScript::ShowBoard() {
   stageContents->SetActive(false);
   background->SetActive(false);
   gameScene->SetActive(true);
+  StopMainMusic();
 }
 
 void MainSceneScript::SetUpClassic() {
@@ -72,6 +74,7 @@ void MainSceneScript::SetUpClassic() {
   ShowBoard();
   gameSceneUI->SetActive(true);
   Hub().Init();
+  Music().ChangeAlbumTitle(Hub().m_Current_Sound_Set);
 }
 
 void MainSceneScript::SetUpStage(int idx) {
@@ -83,6 +86,9 @@ void MainSceneScript::SetUpStage(int idx) {
   Hub().stageLevel = LevelAfter(score.failCount);
   ++score.playCount;
   Hub().Init();
+  const auto song = static_cast<SOUND_SET>(Hub().m_StageData.musicNumber);
+  Music().ChangeSet(song);
+  Music().ChangeAlbumTitle(song);
   gameSceneUI->SetActive(true);
 }
 

@@ -1,3 +1,5 @@
+#include "music/albums/album_widget.h"
+#include "music/beat/sound_manager.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/kit/kit.h"
@@ -17,11 +19,17 @@ Node& Sheet(Node& canvas, std::string name, Layer layer) {
 }
 
 // What has no picture of its own.
-void AddManagers(Node& root) { Hub().m_Button_Manager = root.Add<Button_Manager>(); }
+void AddManagers(Node& root) {
+  Hub().m_Button_Manager = root.Add<Button_Manager>();
+  AddMusicPlayer(root);
+}
 
 void AddBoard(Node& gameScene) { gameScene.layer = kBoardLayer; }
 
-void AddHeadUpDisplay(Node& gameSceneUI) { gameSceneUI.SetActive(false); }
+void AddHeadUpDisplay(Node& gameSceneUI) {
+  gameSceneUI.SetActive(false);
+  AlbumWidget(gameSceneUI, {202, 92}).AnchorTo({0.5f, 0});
+}
 
 void AddPopupSheets(Node& canvas) {
   Hub().PopupRoot = Sheet(canvas, "popups", kPopupLayer);

@@ -9,6 +9,7 @@
 #include "platform/online/online_services.h"
 #include "platform/window.h"
 #include "state/hub/data_manager.h"
+#include "ui/button_manager.h"
 #include "ui/messages/basic_popup.h"
 #include "ui/messages/noti_msg.h"
 #include "ui/start/ui_loader.h"
@@ -62,6 +63,7 @@ Sequence MainSceneScript::StartUp() {
   Data_Manager::isSceneLoading = false;
   Route();
   if (!refusal.empty()) OpenMessage(std::exchange(refusal, {}));
+  Buttons().CheckBeatSelectNewMark();
   if (playCount == 0) UILoader::Close();
   ++playCount;
   classicBtnCat->SetTrigger("open");
@@ -84,6 +86,7 @@ void MainSceneScript::Route() {
 void MainSceneScript::OnStage() {
   const int count = Settings().GetInt("MainMenuCount") + 1;
   Settings().SetInt("MainMenuCount", count);
+  StartMainMusic();
   Hub().Play_SFX(SFX::BUTTON_SOUND);
   stageContents->SetActive(true);
 }

@@ -59,6 +59,10 @@ class MainSceneScript : public Component {
   void OnBack();
   void OnBackToMainMenu();
 
+  // The menus' music (defined in music/beat), which starts with the next frame.
+  void StartMainMusic();
+  void StopMainMusic();
+
   // Shows a toast.
   void OpenNoti(std::string_view text);
 
@@ -68,6 +72,7 @@ class MainSceneScript : public Component {
 
  private:
   Sequence StartUp();
+  Sequence MainMusic();
   void Route();
   void EnterGame(std::function<void()> setUp, std::string failureMessage, std::function<void()> onOpened);
   void ShowBoard();

@@ -1,0 +1,108 @@
+#include "music/albums/ui_music_shop.h"
+
+#include "engine/device.h"
+#include "engine/draw/image.h"
+#include "engine/draw/text.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/static_reset.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
+#include "music/beat/sound_manager.h"
+#include "state/hub/data_manager.h"
+#include "ui/button_manager.h"
+#include "ui/main_scene/main_scene_script.h"
+#include "ui/popups/popup_close.h"
+
+namespace wc {
+namespace {
+
+const StaticReset reset([] { UIMusicShop::OnCloseComplete = nullptr; });
+
+}  // namespace
+
+void UIMusicShop::ItemSetup() {
+  musicShopList.clear();
+  for (const auto& album : scroll->content().children()) {
+    const Node& cover = *album->Find("music_image");
+    musicShopList.push_back({.button = cover.Get<Button>(),
+                             .background = album->Find("bg")->Get<Image>(),
+                             .animator = cover.Get<Animator>(),
+                             .beatID = static_cast<SOUND_SET>(musicShopList.size())});
+  }
+}
+
+void UIMusicShop::Awake() {
+  if (!SongOf(SelectedBeat())) Settings().SetInt(kSelectedBeatKey, 0);
+  for (const MusicShopData& entry : musicShopList) {
+    entry.button->onClick = [this, index = static_cast<int>(entry.beatID)] { OnSelected(index); };
+  }
+}
+
+void UIMusicShop::OnEnable() {
+  if (IsMenuMusic()) MainScene().StopMainMusic();
+  for (const Ref<Node>& mark : m_newMarks) mark->SetActive(Settings().GetInt(kBeatSeenKey) == 0);
+  countsBackup_ = std::exchange(Hub().Cell_Count, Cell_Count_preview);
+  originBeat_ = SelectedBeat();
+  EntryOf(originBeat_).background->sprite = selecteBG;
+  OnSelected(static_cast<int>(originBeat_));
+  ScrollTo(EntryOf(originBeat_));
+}
+
+void UIMusicShop::ScrollTo(const MusicShopData& entry) {
+  constexpr float kHalfEntry = 105;
+  const float middle = -entry.background->node().parent()->position.y;
+  scroll->JumpTo(std::clamp(scroll->offset(), middle + kHalfEntry - scroll->ViewLength(), middle - kHalfEntry));
+}
+
+void UIMusicShop::OnSelected(int index) {
+  if (isClosing_) return;  // the song in use is back already
+  if (lastMusic_) lastMusic_->animator->SetTrigger("stop");
+  lastMusic_ = &musicShopList[index];
+  lastMusic_->animator->SetTrigger("play");
+  currentBeat_ = lastMusic_->beatID;
+
+  m_AlbumTitle->Set(Sound_Manager::GetAlbumTitle(currentBeat_));
+  m_ButtenSelect_Label->SetPhrase(currentBeat_ == originBeat_ ? "MUSIC_08" : "MUSIC_02");
+  m_Button_Select->SetInteractable(!SaysPlaying());
+  Music().ChangeSet(currentBeat_);
+  Music().StartAudioAnyway();
+}
+
+bool UIMusicShop::SaysPlaying() const { return m_ButtenSelect_Label->text() == "Playing"; }
+
+void UIMusicShop::Button_Select() {
+  if (isClosing_ || SaysPlaying()) return;
+  EntryOf(originBeat_).background->sprite = defaultBG;
+  EntryOf(currentBeat_).background->sprite = selecteBG;
+  Music().ChangeAlbumTitle(currentBeat_);
+  Settings().SetInt(kSelectedBeatKey, static_cast<int>(currentBeat_));
+  originBeat_ = currentBeat_;
+  Hub().Play_SFX(SFX::BUTTON_SOUND);
+  CloseButton();
+}
+
+bool UIMusicShop::IsPlaying() const { return isClosing_ || !animator->IsIn("End"); }
+
+void UIMusicShop::CloseButton() {
+  if (IsPlaying()) return;
+  isClosing_ = true;
+  Settings().SetInt(kBeatSeenKey, 1);
+  if (currentBeat_ != originBeat_) Music().ChangeSet(originBeat_);
+  Hub().Cell_Count = countsBackup_;
+  if (IsMenuMusic()) {
+    MainScene().StartMainMusic();
+  } else {
+    Music().StartAudioAnyway();
+  }
+  animator->SetTrigger("close");
+  StartSequence(CloseSequence());
+  Hub().state = MENU_STATE::NONE;
+}
+
+Sequence UIMusicShop::CloseSequence() {
+  co_await PopupAnimationPlayed(animator);
+  if (const auto complete = std::exchange(OnCloseComplete, nullptr)) complete();
+  Buttons().PopupCloseInstance(node());
+}
+
+}  // namespace wc

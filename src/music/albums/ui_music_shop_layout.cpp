@@ -1,0 +1,70 @@
+#include "engine/widgets/scroll_view.h"
+#include "music/albums/ui_music_shop.h"
+#include "music/beat/sound_manager.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/popup_helper.h"
+
+namespace wc {
+namespace {
+
+constexpr int kColumns = 3;
+constexpr Vec2 kPitch{188, 210};
+constexpr float kCoverSide = 150;
+
+// The album being heard bounces, and a record turns at its corner.
+const AnimationLayer kAlbumAnimation{
+    .states = {{.name = "stop", .tracks = {{"heard", Property::kAlpha, {{0, 0}}}}},
+               {.name = "play",
+                .length = 2,
+                .tracks = {{"heard/record", Property::kRotation, {{0, 0}, {2, -360, Ease::kLinear}}},
+                           {"", Property::kRotation, {{0, -2}, {0.5f, 2}, {1, -2}, {1.5f, 2}, {2, -2}}}},
+                .loop = true}}};
+
+void AddAlbum(Node& content, int index, const char* background) {
+  const auto set = static_cast<SOUND_SET>(index);
+  const int row = index / kColumns;
+  const int inRow = std::min(kColumns, kMusicSetCount - row * kColumns);
+  const Vec2 place{(index % kColumns - (inRow - 1) / 2.f) * kPitch.x, -(row + 0.5f) * kPitch.y};
+  Node& album = content.AddChild(std::string("Set") + SongOf(set)->letter, place);
+  Picture(album, background, {0, 0}, kPitch - Vec2(8)).node().name = "bg";
+  Label(album, SongOf(set)->titleKey, kCaptionStyle.Sized(21).Colored(kInk), {0, -81}, {168, 30});
+
+  Node& cover = album.AddChild("music_image", {0, 14}, Vec2(kCoverSide));
+  Picture(cover, Sound_Manager::GetAlbumCover(set), {0, 0}, Vec2(kCoverSide));
+  Node& heard = cover.AddChild("heard");
+  Picture(heard, "kit/highlight", {0, 0}, Vec2(kCoverSide + 4));
+  Picture(heard, "icons/record", {58, -46}, {62, 62});
+  cover.Add<Animator>(kAlbumAnimation);
+  MakePressable(cover);
+}
+
+}  // namespace
+
+void BuildMusicShop(Node& root) {
+  auto& shop = root.Add<UIMusicShop>();
+  Node& panel = PopupFrame(root, {.title = "MUSIC_01", .height = 910, .width = 640});
+  root.Get<PopupHelper>()->soundEffect = false;
+  OnPopupBack(root, [&shop] { shop.CloseButton(); });
+  shop.animator = root.Get<Animator>();
+  shop.selecteBG = "kit/well-lit";
+  shop.defaultBG = "kit/well";
+
+  shop.scroll = ScrollView::AddTo(panel.AddChild("albums", {0, 52}, {580, 681}));
+  shop.scroll->contentLength = (kMusicSetCount + kColumns - 1) / kColumns * kPitch.y;
+  for (int index = 0; index < kMusicSetCount; ++index) AddAlbum(shop.scroll->content(), index, shop.defaultBG);
+  shop.ItemSetup();
+
+  Text& mark = Pill(panel, Hue::kGreen, {-232, 484}, {110, 40});
+  mark.SetPhrase("MUSIC_NEW");
+  mark.node().parent()->rotation = 10;
+  shop.m_newMarks = {mark.node().parent()};
+
+  for (const float side : {-1, 1})
+    Picture(panel, "icons/note", {side * 250, -340}, {52, 52}).node().Add<Animator>(kFloat);
+  shop.m_AlbumTitle = Label(panel, kHeadingStyle.Sized(42), {0, -340}, {430, 60});
+  shop.m_Button_Select =
+      TextButton(panel, "select", "MUSIC_02", {{0, -445}, {320, 104}}, [&shop] { shop.Button_Select(); });
+  shop.m_ButtenSelect_Label = LabelOf(*shop.m_Button_Select);
+}
+
+}  // namespace wc

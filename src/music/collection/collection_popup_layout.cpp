@@ -1,0 +1,40 @@
+#include "engine/widgets/scroll_view.h"
+#include "music/collection/collection_popup.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/popup_close.h"
+#include "ui/popups/popup_helper.h"
+
+namespace wc {
+namespace {
+
+constexpr Vec2 kTop{0.5f, 1};
+constexpr float kTitleHeight = 140;
+
+void AddExplanation(Node& content) {
+  Singer(content, 64, {.position = {-250, -128}, .isSuper = true});
+  Node& bubble = Picture(content, "kit/bubble", {92, -128}, {480, 190}).node();
+  Picture(bubble, "kit/bubble-tail", {-240, 0}).node().rotation = -90;
+  Label(bubble, "COLLECTION_HOW", kBodyStyle.Sized(27), {0, 2}, {430, 160});
+}
+
+}  // namespace
+
+void BuildCollectionPopup(Node& root) {
+  auto& popup = root.Add<CollectionPopup>();
+  Node& page = PopupShell(root).FillParent();
+  root.Find("dimmer")->Get<ColorFill>()->color = Rgb(0x3a2766).WithAlpha(0.97f);
+  root.Get<PopupHelper>()->soundEffect = false;  // previews are heard over it
+
+  Node& list = page.AddChild("list").FillParent({0, kTitleHeight / 2});
+  list.position.y = -kTitleHeight / 2;
+  popup.scrollrect = ScrollView::AddTo(list);
+  AddExplanation(popup.scrollrect->content());
+  popup.collectionSetRoot = popup.scrollrect->content().AddChild("sets", {0, -250});
+
+  Node& head = page.AddChild("head").AnchorTo(kTop);
+  Ribbon(head, {0, -70}, 400).SetPhrase("COLLECTION_TITLE");
+  IconButton(
+      head, "close", "icons/close", {304, -68}, [&root] { root.Get<PopupClose>()->Close(); }, Hue::kRed, 76);
+}
+
+}  // namespace wc
