@@ -6,6 +6,8 @@
 #include "music/collection/collection_popup.h"
 #include "music/collection/collection_preview_popup.h"
 #include "music/snapshots/my_bgm_popups.h"
+#include "ui/board_size/classic_mode_clear_popup.h"
+#include "ui/board_size/classic_mode_select_popup.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/messages/basic_popup.h"
 #include "ui/messages/noti_msg.h"
@@ -23,6 +25,8 @@ struct PopupTemplate {
 
 // clang-format off
 constexpr PopupTemplate kPopups[]{
+    {PopupType::CLASSIC_MODE_CLEAR, BuildBoardSizeNotice},
+    {PopupType::CLASSIC_MODE_SELECT, BuildBoardSizePopup},
     {PopupType::BASIC, BuildBasicPopup},
     {PopupType::MYBGM_SETTING, BuildMyBGMSettingPopup},
     {PopupType::MYBGM_INGAME, BuildMyBGMInGamePopup},
