@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   CLI::App command("Wild Chorus: slide the animals together, and the board sings.", "wildchorus");
   command.set_version_flag("--version", "Wild Chorus " WC_VERSION);
   command.add_flag("--designer", options.designer, "Show the designers' labels and buttons");
+  command.add_flag("--editor", options.editor, "Start in the level editor");
   command.failure_message(CLI::FailureMessage::help);
   try {
     command.parse(argc, argv);

@@ -6,6 +6,7 @@
 #include "music/collection/collection_popup.h"
 #include "music/collection/collection_preview_popup.h"
 #include "music/snapshots/my_bgm_popups.h"
+#include "tools/editor_scene.h"
 #include "ui/board_size/classic_mode_clear_popup.h"
 #include "ui/board_size/classic_mode_select_popup.h"
 #include "ui/main_scene/main_scene_script.h"
@@ -42,6 +43,7 @@ constexpr PopupTemplate kPopups[]{
 void RegisterTemplates(Scenes& scenes) {
   scenes.Register(kFrontSceneAddress, BuildFrontScene);
   scenes.Register(kMainSceneAddress, BuildMainScene);
+  scenes.Register(kMapEditorAddress, BuildMapEditorScene);
   scenes.Register(kOverlayAddress, BuildOverlay);
   scenes.Register(kToastAddress, BuildToast);
   for (const auto& [type, build] : kPopups) scenes.Register(PopupAddress(type), build);

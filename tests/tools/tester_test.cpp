@@ -1,6 +1,7 @@
 #include "board/rules/tester/ai_logger.h"
 #include "platform/files.h"
 #include "tools/editor_desk.h"
+#include "tools/tester/result_text.h"
 
 namespace wc {
 namespace {
@@ -96,6 +97,13 @@ TEST_F(Tester, SteppingLeavesAutoFromTheLastResult) {
   }
   RunFrames(1);
   EXPECT_EQ(tester.ShownResult(), tester.resultLogger.logQueue[4]);
+}
+
+TEST(ResultText, TagsBecomeColoursAndTabsColumns) {
+  const auto lines = ParseResultText("x\t<color=orange>2</color>(F)\t<color=nosuch>S</color>\r\n\n<color=open");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], (ResultLine{{"x"}, {"2", Rgb(0xffa500), 1}, {"(F)", {}, 1}, {"S", {}, 2}}));
+  EXPECT_EQ(lines[2], (ResultLine{{"<color=open"}}));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void Data_Manager::LoadXml() {
 }
 
 void Data_Manager::LoadStageData() {
-  const std::string key = StageKey(Profile().currentTheme(), MainSceneScript::stageNum);
+  const std::string key = MainSceneScript::StageAddress();
   StageData stage = LoadStage(GameContext::Get().textAssets, key);
   if (!stage.HasNamedSize() && (stage.mapSizeX != 4 || stage.mapSizeY != 4)) {
     throw StageError(key, "mapSize", "the game shows only boards from 3x3 to 8x8");

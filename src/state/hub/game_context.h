@@ -13,6 +13,7 @@ namespace wc {
 
 struct LaunchOptions {
   bool designer = false;  // shows the designers' labels and buttons
+  bool editor = false;    // starts in the level editor
 };
 
 // What the game keeps for the whole process, across scenes.

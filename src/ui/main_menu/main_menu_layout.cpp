@@ -70,12 +70,18 @@ void AddSideButtons(Node& menu) {
   Buttons().m_BeatSelectNewMark.push_back(Mark(songs.node(), {36, 36}));
 }
 
+void AddEditorButton(Node& menu) {
+  IconButton(
+      menu, "editor", "icons/grid", {-300, -444}, [] { MainScene().OnMapEditor(); }, Hue::kRed, 88);
+}
+
 void BuildMainMenu(Node& menu) {
   menu.FillParent();
   BuildBand(menu.AddChild("band"));
   GoldCounter(menu, {0, -54}).node().AnchorTo({0.5f, 1});
   AddSideButtons(menu);
   AddPlayButtons(menu);
+  if (IsDesigner()) AddEditorButton(menu);
 }
 
 }  // namespace

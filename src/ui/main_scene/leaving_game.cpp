@@ -35,6 +35,7 @@ void Button_Manager::Button_Next() {
   CutInput();
   MainSceneScript::isDirectGame = true;
   ++MainSceneScript::stageNum;
+  MainSceneScript::stageFilename.clear();
   UILoader::OpenReloadLevel();
 }
 

@@ -23,6 +23,7 @@ const StaticReset reset([] {
   MainSceneScript::stageNum = MainSceneScript::playCount = 0;
   MainSceneScript::originScreenHeight = -1;
   MainSceneScript::refusal.clear();
+  MainSceneScript::stageFilename.clear();
 });
 
 }  // namespace
@@ -32,6 +33,7 @@ MainSceneScript::MainSceneScript() {
   Instance = this;
   isGameStarted = false;
   if (!isDirectGame) mode = GameMode::MainMenu;
+  if (mode != GameMode::Stage) stageFilename.clear();
 }
 
 void MainSceneScript::Awake() {
@@ -48,6 +50,10 @@ void MainSceneScript::MeasureScreen() {
 
 int MainSceneScript::CalculateBannerHeight() {
   return static_cast<int>(canvasUIHeight * dpi / originScreenHeight / 160 * 50);
+}
+
+std::string MainSceneScript::StageAddress() {
+  return stageFilename.empty() ? StageKey(Profile().currentTheme(), stageNum) : stageFilename;
 }
 
 void MainSceneScript::Reload() {
@@ -106,6 +112,12 @@ void MainSceneScript::OnBack() {
 void MainSceneScript::OnBackToMainMenu() {
   Hub().Play_SFX(SFX::BUTTON_SOUND);
   stageContents->SetActive(false);
+}
+
+void MainSceneScript::OnMapEditor() {
+  if (Data_Manager::isSceneLoading) return;
+  CancelAllTweens();
+  Scenes::Get().Load(kMapEditorAddress);
 }
 
 void MainSceneScript::OpenNoti(std::string_view text) {

@@ -12,6 +12,7 @@ namespace wc {
 class Animator;
 
 inline constexpr char kMainSceneAddress[] = "New_UI";
+inline constexpr char kMapEditorAddress[] = "MapEditor";
 
 // The controller of the main scene, which holds the main menu, the stage list and the board, and shows one of them. A
 // game is entered under the overlay and left by loading the scene anew; the statics carry the way across.
@@ -29,6 +30,8 @@ class MainSceneScript : public Component {
   static inline float dpi = 0;
   static inline float canvasUIHeight = -1;
   static inline std::string refusal;  // that the last game could not be set up, for the next start to show
+  // The level editor's folder and file, which is played in place of the theme's stage until the player leaves it.
+  static inline std::string workingFolder, stageFilename;
 
   // Set by the layout.
   Ref<Node> background;     // behind the menus
@@ -43,6 +46,8 @@ class MainSceneScript : public Component {
   static void MeasureScreen();
   // The canvas units of a strip 50 density-independent pixels high.
   static int CalculateBannerHeight();
+  // The key among the text assets of the stage to be played.
+  static std::string StageAddress();
   // Ends every tween and pooled effect, and loads the main scene anew at the end of the frame.
   static void Reload();
 
@@ -58,6 +63,7 @@ class MainSceneScript : public Component {
   void OnMainToStage();
   void OnBack();
   void OnBackToMainMenu();
+  void OnMapEditor();
 
   // The menus' music (defined in music/beat), which starts with the next frame.
   void StartMainMusic();

@@ -37,7 +37,8 @@ Sequence FrontScene::StartUp() {
   co_await NextFrame();
   MainSceneScript::mode = GameMode::MainMenu;
   UILoader::OpenFront([](int step) {
-    if (step == UILoader::kCovered) Scenes::Get().Load(kMainSceneAddress);
+    if (step != UILoader::kCovered) return;
+    Scenes::Get().Load(GameContext::Get().options.editor ? kMapEditorAddress : kMainSceneAddress);
   });
 }
 

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(64, 8192));
   command.add_option("--language", language, "The system's language, such as th or zh-TW");
   command.add_flag("--designer", options.launch.designer, "Show the designers' labels and buttons");
+  command.add_flag("--editor", options.launch.editor, "Start in the level editor");
   command.footer(wc::DescribeCommands());
   command.failure_message(CLI::FailureMessage::help);
   try {

@@ -1,0 +1,61 @@
+#include "tools/editor_scene.h"
+
+#include "engine/device.h"
+#include "engine/draw/camera.h"
+#include "engine/input/input.h"
+#include "engine/scene/clock.h"
+#include "platform/window.h"
+#include "state/records/profile/player_data.h"
+#include "tools/editor/map_editor.h"
+#include "tools/gui/control_nodes.h"
+#include "tools/gui/gui.h"
+#include "tools/screen/panels.h"
+#include "ui/main_scene/main_scene_script.h"
+#include "ui/start/ui_loader.h"
+
+namespace wc {
+namespace {
+
+class EditorScene : public Component {
+ public:
+  void Awake() override {
+    Device& device = Device::Get();
+    device.window.SetOrientation(Orientation::kLandscape);
+    editor_.emplace(EditorLinks{device.folders.assets, PlayerData::FilePath(device.folders.data), device.settings,
+                                device.shell, [this](const PlayRequest& stage) { Play(stage); }, device.random.Next()});
+  }
+
+  void Start() override { UILoader::Close(); }
+
+  void Update() override {
+    editor_->tester.Update();
+    gui_.BeginFrame(Input::Get().Events(), Camera::Get().screenSize, Clock::Delta());
+    ShowEditor(*editor_);
+    gui_.EndFrame();
+    controls_.Mirror(gui_.places(), node());
+  }
+
+  void Draw(Painter& painter, const Placement&) override { gui_.Draw(painter); }
+
+ private:
+  void Play(const PlayRequest& stage) {
+    MainSceneScript::mode = GameMode::Stage;
+    MainSceneScript::stageNum = stage.stageNum;
+    MainSceneScript::workingFolder = stage.workingFolder;
+    MainSceneScript::stageFilename = std::filesystem::absolute(stage.stageFilename);
+    MainSceneScript::isDirectGame = true;
+    SetEnabled(false);
+    Device::Get().window.SetOrientation(Orientation::kPortrait);
+    UILoader::OpenReloadLevel(/*isIdle=*/true);
+  }
+
+  Gui gui_;
+  ControlNodes controls_;
+  std::optional<MapEditor> editor_;
+};
+
+}  // namespace
+
+void BuildMapEditorScene(Node& root) { root.Add<EditorScene>(); }
+
+}  // namespace wc
