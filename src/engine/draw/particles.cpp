@@ -54,7 +54,10 @@ void ParticleSystem::Animate() {
 
 void ParticleSystem::Emit(const Source& source) {
   const Emitter& emitter = *source.emitter;
-  const float degrees = Pick(emitter.direction);
+  // A burst shares the directions out, so that a few particles do not all leave on one side.
+  const float share =
+      source.emitted < emitter.burst ? (source.emitted + Pick(Spread{0, 1})) / emitter.burst : Pick(Spread{0, 1});
+  const float degrees = std::lerp(emitter.direction.min, emitter.direction.max, share);
   const Vec2 heading = Transform::Of({0, 0}, {1, 1}, degrees).xAxis;
   const Vec2 inArea = emitter.area * Vec2{Pick(Spread{-0.5f, 0.5f}), Pick(Spread{-0.5f, 0.5f})};
   particles_.push_back({

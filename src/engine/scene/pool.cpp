@@ -49,12 +49,6 @@ void Pool::DespawnAll() {
   }
 }
 
-void Pool::MakeReturnsDue() {
-  for (Loan& loan : loans_) {
-    if (loan.returnTime) loan.returnTime = 0;
-  }
-}
-
 void Pool::Update() {
   const auto isDue = [](const Loan& loan) {
     return loan.copy && loan.returnTime && Clock::HasReached(*loan.returnTime);

@@ -17,8 +17,6 @@ class Pool : public Component {
   // Takes a copy back, now or after a delay, and tells the components of its root. Ignores one that is not out.
   void Despawn(Node& copy, float delay = 0);
   void DespawnAll();
-  // Every delayed return is carried out at the next update.
-  void MakeReturnsDue();
 
   int CopiesMade() const { return copiesMade_; }
 

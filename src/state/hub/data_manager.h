@@ -137,6 +137,14 @@ class Data_Manager : public Component, public IInit {
 
   // ---- Flying coins (board_view/coins)
 
+  Ref<Node> m_CoinParent;
+
+  // These only show gold that the caller has stored already. Positions are in the world.
+  // Coins fly from about the middle of the screen to the gold counter, which then catches up.
+  void GetCoinMainScreen(int coinCount);
+  void CoinFly(Vec2 startPos, Vec2 desPos, bool coinUpdate);
+  void GetRewardCoinSpot(Vec2 position, int reward);
+
   // ---- Popups (ui/popups)
 
   Ref<Node> m_LoadingScreen;

@@ -1,3 +1,5 @@
+#include "board_view/effects/block_create_manager.h"
+#include "board_view/effects/particle_manager.h"
 #include "music/albums/album_widget.h"
 #include "music/beat/sound_manager.h"
 #include "state/hub/data_manager.h"
@@ -22,6 +24,8 @@ Node& Sheet(Node& canvas, std::string name, Layer layer) {
 void AddManagers(Node& root) {
   Hub().m_Button_Manager = root.Add<Button_Manager>();
   AddMusicPlayer(root);
+  Hub().m_BlockCreate_Manager = root.Add<BlockCreate_Manager>();
+  Hub().m_Particle_Manager = root.Add<Particle_Manager>();
 }
 
 void AddBoard(Node& gameScene) { gameScene.layer = kBoardLayer; }
@@ -34,6 +38,7 @@ void AddHeadUpDisplay(Node& gameSceneUI) {
 void AddPopupSheets(Node& canvas) {
   Hub().PopupRoot = Sheet(canvas, "popups", kPopupLayer);
   Hub().popupCarrier = Hub().PopupRoot->Instantiate("carrier", PopupCarrier::Build).Get<PopupCarrier>();
+  Hub().m_CoinParent = Sheet(canvas, "coins", kPopupEffectLayer);
   Hub().TutoPopupRoot = Sheet(canvas, "tutorials", kTutorialLayer);
   Hub().m_LoadingScreen = canvas.Instantiate("loading_indicator", BuildLoadingIndicator);
   MainScene().notiRoot = Sheet(canvas, "toasts", kToastLayer);

@@ -1,5 +1,6 @@
 #include "ui/main_scene/main_scene_script.h"
 
+#include "board_view/effects/object_pooler.h"
 #include "engine/device.h"
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
@@ -41,6 +42,11 @@ void MainSceneScript::Awake() {
   if (originScreenHeight == -1) MeasureScreen();
   Device::Get().online.installAttribution->Start();
   UILoader::instance();
+}
+
+void MainSceneScript::OnDestroy() {
+  ObjectPooler::AllDelayDespawn();
+  Instance = nullptr;
 }
 
 void MainSceneScript::MeasureScreen() {

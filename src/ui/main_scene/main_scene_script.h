@@ -48,7 +48,7 @@ class MainSceneScript : public Component {
   static int CalculateBannerHeight();
   // The key among the text assets of the stage to be played.
   static std::string StageAddress();
-  // Ends every tween and pooled effect, and loads the main scene anew at the end of the frame.
+  // Ends every tween, and loads the main scene anew at the end of the frame. The pools are emptied as the old one goes.
   static void Reload();
 
   // Entering a game; all are refused while another entry is under way.
@@ -74,7 +74,7 @@ class MainSceneScript : public Component {
 
   void Awake() override;
   void Start() override { StartSequence(StartUp()); }
-  void OnDestroy() override { Instance = nullptr; }
+  void OnDestroy() override;
 
  private:
   Sequence StartUp();
