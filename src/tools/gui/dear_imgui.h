@@ -16,6 +16,7 @@
 
 namespace wc {
 
-inline ImU32 Packed(Color color) { return ImGui::ColorConvertFloat4ToU32(color); }
+// Faded within a disabled part of the screen.
+inline ImU32 Packed(Color color) { return ImGui::GetColorU32(ImVec4(color)); }
 
 }  // namespace wc

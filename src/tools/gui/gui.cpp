@@ -57,7 +57,7 @@ void Gui::BeginFrame(std::span<const InputEvent> events, Vec2 windowSize, float 
 
 void Gui::Stamp(Sprite sprite, Vec2 pivot, float pixelsPerUnit, Color tint) {
   if (!sprite) return;
-  stamps_.push_back({std::move(sprite), pivot, pixelsPerUnit, tint.WithAlpha(tint.a * ImGui::GetStyle().Alpha)});
+  stamps_.push_back({std::move(sprite), pivot, pixelsPerUnit, Packed(tint)});
   ImGui::GetWindowDrawList()->AddCallback(StampMark, &stamps_.back());
 }
 
@@ -101,7 +101,7 @@ void Gui::DrawStamp(const Stamped& stamp, const Rect& clip, Painter& painter) {
   const Vec2 min = stamp.pivot + Vec2(slot.bounds.min.x, -slot.bounds.max.y) * stamp.pixelsPerUnit;
   const Vec2 size = slot.bounds.Size() * stamp.pixelsPerUnit;
   const auto corner = [&](Vec2 share) {
-    return Vertex{min + size * share, Premultiplied(Packed(stamp.tint)), slot.uv.min + slot.uv.Size() * share};
+    return Vertex{min + size * share, Premultiplied(stamp.tint), slot.uv.min + slot.uv.Size() * share};
   };
   const Vertex corners[] = {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
   constexpr int kTwoTriangles[] = {0, 1, 2, 0, 2, 3};

@@ -41,7 +41,7 @@ class Gui : public Current<Gui> {
     Sprite sprite;
     Vec2 pivot;
     float pixelsPerUnit;
-    Color tint;
+    ImU32 tint;
   };
 
   void DrawList(const ImDrawList& list, Painter& painter);

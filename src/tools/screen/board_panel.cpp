@@ -95,12 +95,12 @@ void DrawCells(const BoardEditor& board, const Grid& grid, void (CellView::*laye
 
 void DrawSlot(const Grid& grid, const BrickEditor& slot, Color color) {
   const Rect rect = grid.SlotRect(slot, kSlotHalfThickness);
-  ImGui::GetWindowDrawList()->AddRectFilled(rect.min, rect.max, ImGui::GetColorU32(ImVec4(color)), Px(3));
+  ImGui::GetWindowDrawList()->AddRectFilled(rect.min, rect.max, Packed(color), Px(3));
 }
 
 void DrawBoard(const BoardEditor& board, const Grid& grid) {
-  ImGui::GetWindowDrawList()->AddRectFilled(grid.area.min - Px(5, 5), grid.area.max + Px(5, 5),
-                                            ImGui::GetColorU32(ImVec4(kBackdrop)), Px(10));
+  ImGui::GetWindowDrawList()->AddRectFilled(grid.area.min - Px(5, 5), grid.area.max + Px(5, 5), Packed(kBackdrop),
+                                            Px(10));
   DrawCells(board, grid, &CellView::DrawGround);
   DrawCells(board, grid, &CellView::DrawBlock);
   for (const BrickEditor& slot : board.brickList()) {

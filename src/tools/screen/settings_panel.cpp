@@ -89,7 +89,10 @@ bool ShowMission(StageSettings& settings) {
   bool isChanged = ShowMissionTiles(settings);
   gui::Label(std::ranges::find(kMissions, settings.curMapMissionType, &Mission::type)->goal, GuiFont::kSmall,
              theme::kCaption);
-  if (settings.curMapMissionType == MapMissionType::Basic) isChanged |= ShowConditions(settings);
+  // Dimmed rather than hidden, so that the fields beneath stay in place from stage to stage.
+  ImGui::BeginDisabled(settings.curMapMissionType != MapMissionType::Basic);
+  isChanged |= ShowConditions(settings);
+  ImGui::EndDisabled();
   return isChanged;
 }
 

@@ -9,22 +9,22 @@ namespace {
 
 std::string Summary(const AIManager& tester) {
   if (tester.records().empty()) return "The computer plays the saved stage at Hard.";
-  int clears = 0, moves = 0, score = 0;
+  long long clears = 0, moves = 0, score = 0;
   for (const TestResultData& record : tester.records()) {
     if (!record.complete) continue;
     ++clears;
     moves += record.a_move;
     score += record.a_score;
   }
-  const std::string rate = fmt::format("{}: {} of {} cleared", tester.testedStage(), clears, tester.records().size());
-  return clears == 0 ? rate : fmt::format("{}; mean {} moves, {} points", rate, moves / clears, score / clears);
+  const std::string rate = fmt::format("Cleared {} of {}", clears, tester.records().size());
+  return clears == 0 ? rate : fmt::format("{}, mean {} moves and {} points", rate, moves / clears, score / clears);
 }
 
 }  // namespace
 
 void ShowTesterPanel(MapEditor& editor) {
   const float fieldWidth = Px(52);
-  gui::Heading("Tester");
+  gui::Heading(editor.tester.records().empty() ? "Tester" : "Tester: last run on " + editor.tester.testedStage());
   gui::Caption("Plays");
   ImGui::SameLine(Px(68));
   gui::IntegerField("testRepeatCount", editor.testRepeatCount, fieldWidth);

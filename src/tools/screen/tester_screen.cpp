@@ -37,7 +37,9 @@ void ShowLog(AIManager& tester) {
   ImGui::SetCursorPosX(Px(kResultWidth + 70));  // clear of the result window
   ImGui::PushStyleColor(ImGuiCol_ChildBg, kNoColor);
   ImGui::BeginChild("log", {-Px(24), height}, false, ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+  ImGui::PushTextWrapPos();
   gui::Label(log.GetString(tester.vSbarValue));
+  ImGui::PopTextWrapPos();
   if (ImGui::IsWindowHovered()) {
     const float step = ImGui::GetIO().MouseWheel * 3 / std::max(log.lineCount(), 1);
     tester.vSbarValue = std::clamp(tester.vSbarValue - step, 0.f, 1 - tester.ThumbSize());

@@ -52,7 +52,7 @@ void ShowStatus(const MapEditor& editor) {
 bool Command(const char* name, const char* label, const char* tip, bool isEnabled,
              gui::Emphasis emphasis = gui::Emphasis::kPlain) {
   ImGui::BeginDisabled(!isEnabled);
-  const bool isPressed = gui::Button(name, label, {Px(kCommandWidth), 0}, emphasis);
+  const bool isPressed = gui::Button(name, label, {Px(kCommandWidth), 0}, isEnabled ? emphasis : gui::Emphasis::kPlain);
   ImGui::EndDisabled();
   gui::Tip(tip);
   ImGui::SameLine();
@@ -60,6 +60,7 @@ bool Command(const char* name, const char* label, const char* tip, bool isEnable
 }
 
 void ShowMoreMenu(MapEditor& editor) {
+  ImGui::SetNextWindowPos(gui::LastItemRect().max + Px(0, 4), ImGuiCond_Always, {1, 0});
   if (!ImGui::BeginPopup("more")) return;
   if (gui::Row("openFolder", "Open the working folder")) editor.OpenFolder();
   if (ImGui::BeginMenu("Delete the player profile")) {
@@ -80,11 +81,11 @@ void ShowCommands(MapEditor& editor) {
   if (Command("openLoad", "Load", "Put another file on this stage's board", true)) editor.OpenLoad();
   if (Command("resetBtn", "Reset", "Start this stage again, at any size", hasStage)) editor.ResetMap();
   if (Command("more", "More", "The folder and the player profile", true)) ImGui::OpenPopup("more");
+  ShowMoreMenu(editor);
   ImGui::SameLine(0, Px(kGroupGap));
   const auto urgency = editor.isDirty() ? gui::Emphasis::kConfirm : gui::Emphasis::kPlain;
   if (Command("saveBtn", "Save", "Ctrl+S. The old file is kept as a backup", hasStage, urgency)) editor.Save();
   if (Command("playBtn", "Play", "Play the saved stage in the game", hasStage, gui::Emphasis::kPlay)) editor.Play();
-  ShowMoreMenu(editor);
 }
 
 }  // namespace
