@@ -6,9 +6,11 @@
 #include "music/collection/collection_popup.h"
 #include "music/collection/collection_preview_popup.h"
 #include "music/snapshots/my_bgm_popups.h"
+#include "rewards/item_store/item_store_popup.h"
 #include "tools/editor_scene.h"
 #include "ui/board_size/classic_mode_clear_popup.h"
 #include "ui/board_size/classic_mode_select_popup.h"
+#include "ui/hud/goals/mission_stage_popup.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/messages/basic_popup.h"
 #include "ui/messages/noti_msg.h"
@@ -29,6 +31,9 @@ constexpr PopupTemplate kPopups[]{
     {PopupType::CLASSIC_MODE_CLEAR, BuildBoardSizeNotice},
     {PopupType::CLASSIC_MODE_SELECT, BuildBoardSizePopup},
     {PopupType::BASIC, BuildBasicPopup},
+    {PopupType::MISSION_STAGE, BuildGoalCard},
+    {PopupType::MISSION_STAGE_ITEM_SHELF, BuildGoalCardWithShelf},
+    {PopupType::STORE_ITEM, BuildItemStore},
     {PopupType::MYBGM_SETTING, BuildMyBGMSettingPopup},
     {PopupType::MYBGM_INGAME, BuildMyBGMInGamePopup},
     {PopupType::MUSIC_SELECT, BuildMusicShop},

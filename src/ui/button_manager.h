@@ -10,11 +10,19 @@ class Animator;
 class BGPanel_Script;
 class Button;
 class Image;
+struct SimCell;
 
 // What the controls of the main scene do. Its operations are grouped by role, and defined in the folder named beside
 // each group.
-class Button_Manager : public Component {
+class Button_Manager : public Component, public IInit {
  public:
+  // ---- The head-up display (ui/hud)
+
+  Ref<Button> m_MissionClassicBtn;
+  Ref<Button> m_ClassicGoldBoxBtn;
+
+  void Init() override;
+
   // ---- Popups (ui/popups)
 
   PopupType currentPopup = PopupType::NONE;  // the last one opened by `PopupOpen`
@@ -53,9 +61,30 @@ class Button_Manager : public Component {
 
   // ---- Items (ui/items)
 
-  Ref<Button> m_ClassicGoldBoxBtn;
+  Ref<Node> m_ItemUsePopup;          // the hammer's hint
+  bool item_hammer_waiting = false;  // the next tap on the board uses the hammer
+
+  // All five are refused after the game's end and in any menu state, and open the store when the player has none.
+  void Item_Shuffle();
+  void Item_Genarate_2();
+  void Item_Genarate_4();
+  void Item_AddMove();
+  void Item_Hammer();
+
+  void cancel_item_hammer();
+  // A tap on a cell with a block, and on one without. Both are ignored unless the hammer is armed.
+  void do_item_hammer(const SimCell& cell);
+  void do_item_hammerBlock(const BGPanel_Script& cell);
 
   // ---- The continue (rewards/last_chance)
+
+  Ref<Node> gameoverWindow;
+
+  // The two answers to the offer in `window`; both act only in the menu state CONTINUE.
+  void GameOver_Continue2(Node& window);
+  void GameOver_GiveUp2(Node& window);
+  void ContinueSuccessGold();
+  void ContinueSuccess();
 
   // ---- Switches and small menus (ui/settings)
 

@@ -71,8 +71,7 @@ void Data_Manager::Initialize() {
 
 void Data_Manager::LoadXml() {
   isSuperCell = {};
-  for (int slot = 0; slot < kMusicLayerCount; ++slot)
-    isSuperCell[slot] = m_GetNumCell[slot] >= GameData().hiddenCellTable[slot];
+  CheckSuperCell();
 }
 
 void Data_Manager::LoadStageData() {

@@ -125,6 +125,13 @@ class Data_Manager : public Component, public IInit {
   std::array<int, 16> m_GetNumCell{};
   std::array<bool, 16> isSuperCell{};
 
+  // Raises `m_Score` at once, and counts the display up to it.
+  void AddScore(int score);
+  // One more block of that value has appeared. Only classic games count.
+  void PlusCellGetNum(int cellNum);
+  void CheckSuperCell();
+  bool CheckSuperCellNumber(int blockNum) const;
+
   // ---- The saved classic game (state/saved_game)
 
   std::optional<GAMESCENE_DATA> m_GameSceneData;
@@ -190,6 +197,9 @@ class Data_Manager : public Component, public IInit {
   void Update() override { PlayQueuedSFX(); }
 
   // ---- The item store (rewards/item_store)
+
+  // Refused in any menu state.
+  void ShowItemStorePopup(ItemType type);
 
   // ---- The daily reward (rewards/daily_reward)
 

@@ -58,6 +58,18 @@ Button& TextButton(Node& parent, std::string name, std::string phraseKey, const 
 
 Text& LabelOf(const Button& textButton) { return *FaceOf(textButton).Find("label")->Get<Text>(); }
 
+Text& PriceFace(Button& button) {
+  const Vec2 size = button.node().size;
+  const float priceWidth = size.y * 1.66f, priceX = size.x / 2 - size.y * 0.2f - priceWidth / 2;
+  Label(FaceOf(button), StyleOn(Hue::kGreen, size.y * 0.38f), {-priceWidth / 2, 1},
+        {size.x - priceWidth - size.y * 0.56f, size.y * 0.7f});
+  Node& tag = Picture(FaceOf(button), "kit/capsule", {priceX, 0}, {priceWidth, size.y * 0.56f}).node();
+  Picture(tag, "icons/gold", {size.y * 0.26f - priceWidth / 2, 0}, Vec2(size.y * 0.66f));
+  Text& price = Label(tag, kAmountStyle.Sized(size.y * 0.38f), {size.y * 0.22f, 2}, {size.y * 0.96f, size.y * 0.52f});
+  price.node().name = "price";
+  return price;
+}
+
 Button& IconButton(Node& parent, std::string name, const char* icon, Vec2 position, std::function<void()> onClick,
                    Hue hue, float side) {
   Button& button = BlankButton(parent, std::move(name), {position, Vec2(side), hue}, std::move(onClick));

@@ -27,6 +27,9 @@ Button& TextButton(Node& parent, std::string name, std::string phraseKey, const 
                    std::function<void()> onClick = {});
 Text& LabelOf(const Button& textButton);
 
+// Fills a blank button with a label, which is its `LabelOf`, and a coin beside a price, whose text it gives.
+Text& PriceFace(Button& button);
+
 Button& IconButton(Node& parent, std::string name, const char* icon, Vec2 position, std::function<void()> onClick = {},
                    Hue hue = Hue::kBlue, float side = 104);
 

@@ -1,9 +1,9 @@
 #include "board_view/effects/block_create_manager.h"
 #include "board_view/effects/particle_manager.h"
-#include "music/albums/album_widget.h"
 #include "music/beat/sound_manager.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
+#include "ui/hud/top_info.h"
 #include "ui/kit/kit.h"
 #include "ui/main_menu/main_menu.h"
 #include "ui/main_scene/main_scene_script.h"
@@ -29,11 +29,6 @@ void AddManagers(Node& root) {
 }
 
 void AddBoard(Node& gameScene) { gameScene.layer = kBoardLayer; }
-
-void AddHeadUpDisplay(Node& gameSceneUI) {
-  gameSceneUI.SetActive(false);
-  AlbumWidget(gameSceneUI, {202, 92}).AnchorTo({0.5f, 0});
-}
 
 void AddPopupSheets(Node& canvas) {
   Hub().PopupRoot = Sheet(canvas, "popups", kPopupLayer);
@@ -63,7 +58,7 @@ void BuildMainScene(Node& root) {
   AddManagers(root);
   AddPopupSheets(canvas);
   AddBoard(*scene.gameScene);
-  AddHeadUpDisplay(*scene.gameSceneUI);
+  BuildHeadUpDisplay(*scene.gameSceneUI);
   BuildMenuScenery(*scene.background);
   BuildMenus(*scene.stageContents);
 }
