@@ -4,5 +4,11 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/${shared})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/${shared}/assets SYMBOLIC)
 file(CREATE_LINK ../../assets ${CMAKE_BINARY_DIR}/${shared}/baked SYMBOLIC)
 
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${shared}/assets)
+# Of the sources, only those that the game reads as they are.
+install(DIRECTORY assets/phrases assets/StageData DESTINATION ${shared}/assets PATTERN backup_* EXCLUDE)
+install(FILES assets/GameData.json assets/settings.json DESTINATION ${shared}/assets)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION ${shared}/baked)
+
+install(FILES assets/wildchorus.desktop DESTINATION share/applications)
+install(FILES assets/app_icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME wildchorus.svg)
+install(FILES ${CMAKE_BINARY_DIR}/assets/app_icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME wildchorus.png)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/device.h"
+#include "support/monkey/monkey.h"
 #include "support/player/player.h"
 
 namespace wc {
@@ -51,6 +53,14 @@ void ReportFlaws(Player&, Arguments&) {
   if (!flaws.empty()) throw PlayerError("there are flaws");
 }
 
+void LetMonkeyPlay(Player& player, Arguments& arguments) {
+  const int events = arguments.Next<int>();
+  if (events < 0) arguments.Refuse();
+  Monkey monkey(player, Device::Get().seed);
+  monkey.Play(events);
+  fmt::print("{}\n", monkey.Summary());
+}
+
 struct Command {
   std::string_view name, arguments;
   void (*run)(Player&, Arguments&);
@@ -66,6 +76,7 @@ constexpr Command kCommands[]{
     {"ls", "", [](Player&, Arguments&) { fmt::print("{}", DescribeScreen()); }},
     {"shot", "FILE.png", [](Player& player, Arguments& arguments) { player.Shot(arguments.Rest()); }},
     {"flaws", "", ReportFlaws},
+    {"monkey", "EVENTS", LetMonkeyPlay},
     {"restart", "", [](Player& player, Arguments&) { player.Restart(); }},
 };
 
