@@ -15,6 +15,11 @@
 #include "ui/messages/basic_popup.h"
 #include "ui/messages/noti_msg.h"
 #include "ui/popups/popup_type.h"
+#include "ui/settings/exit_popup.h"
+#include "ui/settings/help_popup.h"
+#include "ui/settings/language_popup.h"
+#include "ui/settings/menu_popup.h"
+#include "ui/stage_list/theme_popups.h"
 #include "ui/start/front_scene.h"
 #include "ui/start/ui_loader.h"
 
@@ -30,6 +35,16 @@ struct PopupTemplate {
 constexpr PopupTemplate kPopups[]{
     {PopupType::CLASSIC_MODE_CLEAR, BuildBoardSizeNotice},
     {PopupType::CLASSIC_MODE_SELECT, BuildBoardSizePopup},
+    {PopupType::SETTING, BuildSettingsMenu},
+    {PopupType::PAUSE, BuildPauseMenu},
+    {PopupType::LANGUAGE, BuildLanguagePopup},
+    {PopupType::HELP, BuildHelpPopup},
+    {PopupType::EXIT, BuildExitPopup},
+    {PopupType::HARD_OPEN, BuildHardOpenPopup},
+    {PopupType::HARD_LOCK, BuildHardLockPopup},
+    {PopupType::HARD_UNLOCK, BuildUnlockPopup},
+    {PopupType::JUNGLE_OPEN, BuildJungleOpenPopup},
+    {PopupType::JUNGLE_LOCK, BuildJungleLockPopup},
     {PopupType::BASIC, BuildBasicPopup},
     {PopupType::MISSION_STAGE, BuildGoalCard},
     {PopupType::MISSION_STAGE_ITEM_SHELF, BuildGoalCardWithShelf},

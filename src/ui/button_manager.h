@@ -88,6 +88,21 @@ class Button_Manager : public Component, public IInit {
 
   // ---- Switches and small menus (ui/settings)
 
+  // Each flips a stored switch and applies it.
+  void Button_BGM();
+  void Button_SFX();
+  void Button_Notification();
+
+  void Button_Language();  // from the settings menu
+  void Button_Help();
+  void Button_Customer();
+
+  // Each opens a page in the browser.
+  void Button_MoreGame();
+  void Button_Rating();
+  void Button_PP();
+  void Button_TOS();
+
   // ---- Music popups (music)
 
   std::vector<Ref<Node>> m_BeatSelectNewMark;
@@ -106,6 +121,10 @@ class Button_Manager : public Component, public IInit {
   // ---- The game service (services)
 
   // ---- The designers' buttons (ui/settings)
+
+  void Button_StageAllClear();
+  void Button_StageReset();
+  void Button_Gold();
 };
 
 // The button manager of the loaded main scene.

@@ -4,6 +4,8 @@
 #include "ui/main_menu/main_menu.h"
 #include "ui/main_scene/coin_update.h"
 #include "ui/main_scene/main_scene_script.h"
+#include "ui/stage_list/stage_button.h"
+#include "ui/stage_list/ui_stage_list.h"
 
 namespace wc {
 namespace {
@@ -42,8 +44,10 @@ const AnimationLayer kPeekAnimation{
     }};
 
 void AddPlayButtons(Node& menu) {
-  Button& play = TextButton(menu, "play", "COMMON_04", {{0, -312}, {462, 134}, Hue::kGold, "icons/play"},
-                            [] { MainScene().OnStagePlay(0); });
+  Button& play = TextButton(menu, "play", "COMMON_04", {{0, -312}, {462, 134}, Hue::kGold, "icons/play"});
+  auto& stageButton = play.node().Add<StageButton>();
+  stageButton.stageText = LabelOf(play);
+  play.onClick = [&stageButton] { stageButton.PlayStage(); };
   play.node().Add<Animator>(kPulse);
   TextButton(menu, "stages", "MENU_STAGES", {{-120, -444}, {224, 94}, Hue::kBlue, "icons/map"}, [] {
     Hub().Play_SFX(SFX::BUTTON_SOUND);
@@ -68,6 +72,8 @@ void AddSideButtons(Node& menu) {
   Button& songs =
       CaptionedButton(menu, "songs", "icons/music", "MUSIC_01", LeftSlot(3), [] { Buttons().Button_BeatSelect(); });
   Buttons().m_BeatSelectNewMark.push_back(Mark(songs.node(), {36, 36}));
+  CaptionedButton(menu, "settings", "icons/settings", "SETTING_TITLE", RightSlot(2),
+                  [] { Buttons().PopupOpen(PopupType::SETTING); });
 }
 
 void AddEditorButton(Node& menu) {
@@ -96,7 +102,7 @@ void BuildMenuScenery(Node& root) {
 
 void BuildMenus(Node& root) {
   BuildMainMenu(root.AddChild("main_menu"));
-  root.AddChild("stage_list").FillParent();
+  BuildStageList(root.AddChild("stage_list"));
   MainScene().mainMenuAnimator = root.Add<Animator>(kMenusAnimation);
 }
 

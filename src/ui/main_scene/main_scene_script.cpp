@@ -13,6 +13,7 @@
 #include "ui/button_manager.h"
 #include "ui/messages/basic_popup.h"
 #include "ui/messages/noti_msg.h"
+#include "ui/stage_list/ui_hard_mode.h"
 #include "ui/start/ui_loader.h"
 
 namespace wc {
@@ -74,6 +75,7 @@ Sequence MainSceneScript::StartUp() {
   canvasUIHeight = canvasUI->size.y;
   Data_Manager::isSceneLoading = false;
   Route();
+  Hub().m_hardMode->OpenWelcomePopup();
   if (!refusal.empty()) OpenMessage(std::exchange(refusal, {}));
   Buttons().CheckBeatSelectNewMark();
   if (playCount == 0) UILoader::Close();
@@ -91,6 +93,7 @@ void MainSceneScript::Route() {
     OnStagePlay(stageNum);
   } else if (mode == GameMode::StageSelect) {
     OnStage();
+    Hub().m_hardMode->Visible(true);
     mainMenuAnimator->SetTrigger("stageidle");
   }
 }
@@ -107,11 +110,13 @@ void MainSceneScript::OnMainMenu() { mainMenuAnimator->SetTrigger("main"); }
 
 void MainSceneScript::OnMainToStage() {
   mode = GameMode::StageSelect;
+  Hub().m_hardMode->Visible(true);
   mainMenuAnimator->SetTrigger("stage");
 }
 
 void MainSceneScript::OnBack() {
   mode = GameMode::MainMenu;
+  Hub().m_hardMode->Visible(false);
   mainMenuAnimator->SetTrigger("back");
 }
 

@@ -1,0 +1,49 @@
+#include "ui/settings/menu_popup.h"
+
+#include "engine/device.h"
+#include "engine/widgets/toggle.h"
+#include "state/hub/data_manager.h"
+#include "ui/button_manager.h"
+#include "ui/kit/popup_frame.h"
+#include "ui/main_scene/main_scene_script.h"
+
+namespace wc {
+
+void MenuPopup::Awake() {
+  OnPopupBack(node(), [this] { CloseMenu(); });
+}
+
+void MenuPopup::ShowSwitches() {
+  bgmSwitch->SetOn(Settings().GetInt("BGM_STATE", 1) == 1);
+  sfxSwitch->SetOn(Settings().GetInt("SFX_STATE", 1) == 1);
+  if (notiSwitch) notiSwitch->SetOn(Settings().GetInt("NOTIFICATION_STATE", 1) == 1);
+}
+
+void MenuPopup::OnBGM() {
+  Buttons().Button_BGM();
+  ShowSwitches();
+}
+
+void MenuPopup::OnSFX() {
+  Buttons().Button_SFX();
+  ShowSwitches();
+}
+
+void MenuPopup::OnNoti() {
+  Buttons().Button_Notification();
+  ShowSwitches();
+}
+
+bool MenuPopup::IsPlaying() const { return !node().Get<PopupClose>()->IsAnimatorEnd(); }
+
+void MenuPopup::CloseMenu() {
+  if (IsPlaying()) return;
+  Hub().state = MENU_STATE::NONE;
+  node().Get<PopupClose>()->Close();
+}
+
+void MenuPopup::ingameHome() { Buttons().Button_HomeFromGame(); }
+
+void MenuPopup::ingameRetry() { Buttons().Button_RetryFromGame(); }
+
+}  // namespace wc
