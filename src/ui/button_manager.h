@@ -59,6 +59,14 @@ class Button_Manager : public Component, public IInit {
 
   // ---- The board's surroundings (board_view/grid)
 
+  Ref<Image> m_BG1;  // the board's backdrop
+  Ref<Image> m_BG2;  // its rim
+  Ref<Image> m_BG_Left, m_BG_Right, m_BG_Center, m_BG_Hard, m_BG_Jungle;
+
+  // Shows the scenery of a music set, in the look of the mode and the theme.
+  void ChangeBG(int idx);
+  void SetPanelColor();
+
   // ---- Items (ui/items)
 
   Ref<Node> m_ItemUsePopup;          // the hammer's hint

@@ -23,8 +23,9 @@ class BonusTime {
  public:
   BonusTime(const BoardState& board, Random& random) : random_(random), score_(board.score) {
     for (const std::optional<SimCell>& block : board.grid) {
-      // A view shows even values only, and an obstacle pays for its marker like any block.
-      if (block && !block->willbedestroy) blocks_.push_back({block->uid / 2 * 2, block->IsLivingNumber()});
+      if (!block || block->willbedestroy) continue;
+      // A view shows even values only: a bush pays for its level, rounded down.
+      blocks_.push_back({PaysEndBonus(block->blockType) ? block->uid / 2 * 2 : 0, block->IsLivingNumber()});
     }
   }
 

@@ -33,6 +33,8 @@ constexpr int SideOf(MAPSIZE size) { return static_cast<int>(size) + kMinBoardSi
 constexpr MAPSIZE MapSizeOf(int side) { return static_cast<MAPSIZE>(side - kMinBoardSide); }
 
 constexpr bool IsBush(BlockType type) { return type >= BlockType::Bush1; }
+// The values of stone and wood are markers, not points.
+constexpr bool PaysEndBonus(BlockType type) { return type != BlockType::Stone && type != BlockType::Wood; }
 constexpr int BushLevel(BlockType bush) { return static_cast<int>(bush) - static_cast<int>(BlockType::Bush1) + 1; }
 
 constexpr const char* MissionName(MapMissionType mission) {

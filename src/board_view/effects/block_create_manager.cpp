@@ -1,5 +1,6 @@
 #include "board_view/effects/block_create_manager.h"
 
+#include "board_view/blocks/panel_script.h"
 #include "board_view/effects/effect_templates.h"
 #include "engine/scene/world.h"
 #include "ui/kit/layers.h"
@@ -23,6 +24,8 @@ void MakePools() {
   ObjectPooler::Add(SCORE, "merge_score", BuildScoreText, 32);
   ObjectPooler::Add(SCORE2, "reward_text", BuildRewardText, 2);
   ObjectPooler::Add(BLACKSMOKE, "smoke", BuildSmoke, 16);
+  ObjectPooler::Add(CHARACTER, "block", BuildBlockView, kMaxBoardCells);
+  ObjectPooler::Add(CLEAR_MISSION, "flying_block", BuildFlyingBlock, 4);
   ObjectPooler::Add(FRUIT_MISSION, "flying_fruit", FlyingIcon("icons/mission-fruit", 60), 4);
   ObjectPooler::Add(TILE_MISSION, "flying_tile", FlyingIcon("icons/mission-tile", 116), 8);
   ObjectPooler::Add(BUSH_MISSION, "flying_bush", FlyingIcon("icons/mission-bush", 116), 8);

@@ -101,6 +101,7 @@ void Sound_Manager::CueLayers() {
 void Sound_Manager::ChangeSet(SOUND_SET set) {
   LoadClips(SongOf(set));
   Hub().m_Current_Sound_Set = set;
+  Buttons().ChangeBG(static_cast<int>(set));
 }
 
 void Sound_Manager::ChangeSetName(const Node& control) {

@@ -1,12 +1,14 @@
 #include "state/hub/data_manager.h"
 
 #include "board/rules/stage/stage_error.h"
+#include "board_view/blocks/value_index.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/device.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/static_reset.h"
 #include "music/beat/sound_manager.h"
+#include "ui/button_manager.h"
 #include "ui/main_scene/main_scene_script.h"
 
 namespace wc {
@@ -16,9 +18,6 @@ const StaticReset reset([] {
   Data_Manager::isSceneLoading = false;
   Data_Manager::selectedMapsize = MAPSIZE::MAP_3x3;
 });
-
-constexpr int kWoodSlot = 12;
-constexpr int kStoneSlot = 13;
 
 }  // namespace
 
@@ -31,6 +30,7 @@ Data_Manager::Data_Manager()
     : gameSettingDict(GameData().GetDictionary()),
       Audio(std::make_unique<AudioSource>(Device::Get().mixer(), AudioBus::kEffects)) {
   Instance = this;
+  CorrectionAdd();
   MAX_STAGE = GameData().MaxStage;
   MAX_HARD_STAGE = GameData().MaxStageHard;
   MAX_THEME3_STAGE = GameData().MaxStageTheme3;
@@ -63,6 +63,7 @@ void Data_Manager::Initialize() {
   isGameOver = isExistHighNum256 = isExistHighNum1024 = false;
   m_currentHighestNum = 0;
   ShowProfileGold();
+  Buttons().SetPanelColor();
   isBGMOn = Settings().GetInt("BGM_STATE", 1) == 1;
   isSFXOn = Settings().GetInt("SFX_STATE", 1) == 1;
   m_Current_Sound_Set = SelectedBeat();

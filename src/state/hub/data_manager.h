@@ -8,6 +8,7 @@
 #include "board/rules/actions/sfx.h"
 #include "board/rules/saved_game.h"
 #include "board/rules/stage/stage_data.h"
+#include "board_view/blocks/pos_corrention.h"
 #include "engine/scene/node.h"
 #include "music/sound_set.h"
 #include "state/hub/game_context.h"
@@ -141,6 +142,14 @@ class Data_Manager : public Component, public IInit {
   // ---- The end of a game (state/end_of_game)
 
   // ---- Block layouts (board_view/blocks)
+
+  // By value index: for the board in world units, and for portraits in canvas units.
+  std::vector<Pos_Corrention> m_Emotion_Corrention_List;
+  std::vector<Pos_Corrention> m_NGUI_Emotion_Corrention_List;
+  Color colorWhite = kWhite;  // of the numbers
+  Color colorBlack{0.25f, 0.25f, 0.25f, 1};
+
+  void CorrectionAdd();
 
   // ---- Flying coins (board_view/coins)
 

@@ -1,4 +1,5 @@
 #include "board/rules/stage/stage_error.h"
+#include "board_view/grid/bg_panel_manager.h"
 #include "engine/assets/phrases.h"
 #include "engine/scene/clock.h"
 #include "music/beat/sound_manager.h"
@@ -73,6 +74,7 @@ void MainSceneScript::SetUpClassic() {
   mode = GameMode::Classic;
   ShowBoard();
   gameSceneUI->SetActive(true);
+  Hub().m_BGPanel_Manager->Init();
   Hub().Init();
   Music().ChangeAlbumTitle(Hub().m_Current_Sound_Set);
 }
@@ -85,6 +87,7 @@ void MainSceneScript::SetUpStage(int idx) {
   ScoreData& score = Profile().GetScore(idx);
   Hub().stageLevel = LevelAfter(score.failCount);
   ++score.playCount;
+  Hub().m_BGPanel_Manager->Init();
   Hub().Init();
   const auto song = static_cast<SOUND_SET>(Hub().m_StageData.musicNumber);
   Music().ChangeSet(song);

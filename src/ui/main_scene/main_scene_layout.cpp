@@ -1,5 +1,7 @@
+#include "board_view/blocks/sprite_manager.h"
 #include "board_view/effects/block_create_manager.h"
 #include "board_view/effects/particle_manager.h"
+#include "board_view/grid/bg_panel_manager.h"
 #include "music/beat/sound_manager.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
@@ -24,11 +26,15 @@ Node& Sheet(Node& canvas, std::string name, Layer layer) {
 void AddManagers(Node& root) {
   Hub().m_Button_Manager = root.Add<Button_Manager>();
   AddMusicPlayer(root);
+  root.AddChild("Sprite_Manager").Add<Sprite_Manager>();
   Hub().m_BlockCreate_Manager = root.Add<BlockCreate_Manager>();
   Hub().m_Particle_Manager = root.Add<Particle_Manager>();
 }
 
-void AddBoard(Node& gameScene) { gameScene.layer = kBoardLayer; }
+void AddBoard(Node& gameScene) {
+  gameScene.layer = kBoardLayer;
+  BuildBoardGrid(gameScene);
+}
 
 void AddPopupSheets(Node& canvas) {
   Hub().PopupRoot = Sheet(canvas, "popups", kPopupLayer);

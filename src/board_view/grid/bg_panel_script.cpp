@@ -1,0 +1,39 @@
+#include "board_view/grid/bg_panel_script.h"
+
+#include "board_view/grid/surroundings.h"
+#include "engine/draw/image.h"
+#include "engine/draw/text.h"
+
+namespace wc {
+
+void BGPanel_Script::OnEnable() {
+  thisSpriteRenderer->color = BoardHasWarmColors() ? Rgb(179, 170, 161) : Rgb(115, 128, 143);
+  HideFloors();
+}
+
+void BGPanel_Script::SetTargetNum(int targetFlag) {
+  targetNum->SetNumber(targetFlag);
+  targetNumGo->SetActive(true);
+}
+
+void BGPanel_Script::RemoveTarget() { targetNumGo->SetActive(false); }
+
+void BGPanel_Script::SetFloor(int level) {
+  floor = level;
+  HideFloors();
+  if (floor > 0) {
+    lastfloor = floorType.at(initFloor).set.at(floor - 1);
+    lastfloor->SetActive(true);
+  } else {
+    initFloor = 0;
+    lastfloor = nullptr;
+  }
+}
+
+void BGPanel_Script::HideFloors() {
+  for (const FloorSet& floors : floorType) {
+    for (const Ref<Node>& graphic : floors.set) graphic->SetActive(false);
+  }
+}
+
+}  // namespace wc

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace wc {
+
+class Image;
+class Text;
+
+// The graphics of a floor that starts at one level: `set[j]` shows at level j + 1.
+struct FloorSet {
+  std::vector<Ref<Node>> set;
+};
+
+// One background cell, with its floor and its flag. `node().WorldPosition()` is where its block and effects go.
+class BGPanel_Script : public Component {
+ public:
+  int x = 0;
+  int y = 0;
+  int initFloor = -1;  // the entry of `floorType` in use
+  int floor = -1;      // 0 or less: none
+  Ref<Node> lastfloor;
+
+  // Set by the template.
+  Ref<Image> thisSpriteRenderer;
+  std::vector<FloorSet> floorType;
+  Ref<Node> targetNumGo;
+  Ref<Text> targetNum;
+  Ref<Node> fruitPos;          // where a fruit's flight starts
+  Ref<Node> dynamitePosition;  // where a time bomb is put out
+
+  void SetTargetNum(int targetFlag);
+  void RemoveTarget();
+  void SetFloorType(int startingLevel) { initFloor = startingLevel - 1; }
+  void SetFloor(int level);
+
+  void OnEnable() override;
+
+ private:
+  void HideFloors();
+};
+
+void BuildBoardCell(Node& root);
+void BuildUprightWall(Node& root);
+void BuildLyingWall(Node& root);
+
+}  // namespace wc
