@@ -165,6 +165,7 @@ void Panel_Script::SetSpriteOrderFront() {
 void Panel_Script::OnDespawn() {
   CancelTweens(node());
   StopAllSequences();
+  node().pose = {};
   CheckDeleteMusic(m_BlockNum);
   OnMergeComplete = nullptr;
   departedValue_ = 0;

@@ -87,6 +87,7 @@ class Panel_Script : public Component {
 
   // Startles it, sends its points flying to the score, and leaves it smiling. Stone and wood only shake.
   void AddGameOverScore();
+  int EndBonus() const;
 
   void Awake() override;
   void LateUpdate() override;
@@ -99,6 +100,7 @@ class Panel_Script : public Component {
   void ChangeEmotionState(EMOTION_STATE state);
   void SetStillFace(const Sprite& eyes, const Sprite& mouth);
   void ShowSmile();
+  void ShowMouth(bool isOpen);
   void ListenForExpressions();
   // True when the value's layer of the music was left without a block, and is stopped.
   static bool CheckDeleteMusic(int value);

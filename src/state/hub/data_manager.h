@@ -141,6 +141,8 @@ class Data_Manager : public Component, public IInit {
 
   // ---- The end of a game (state/end_of_game)
 
+  static inline int CountGameOverScoreAction = 0;  // end bonuses begun and not finished
+
   // ---- Block layouts (board_view/blocks)
 
   // By value index: for the board in world units, and for portraits in canvas units.
