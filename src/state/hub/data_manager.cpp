@@ -1,14 +1,19 @@
 #include "state/hub/data_manager.h"
 
+#include <algorithm>
+
 #include "board/rules/stage/stage_error.h"
 #include "board_view/blocks/value_index.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/device.h"
+#include "engine/draw/text.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/static_reset.h"
 #include "music/beat/sound_manager.h"
 #include "ui/button_manager.h"
+#include "ui/hud/classic/ui_classic_info.h"
+#include "ui/hud/stage/ui_stage_info.h"
 #include "ui/main_scene/main_scene_script.h"
 
 namespace wc {
@@ -18,6 +23,11 @@ const StaticReset reset([] {
   Data_Manager::isSceneLoading = false;
   Data_Manager::selectedMapsize = MAPSIZE::MAP_3x3;
 });
+
+bool OwnsStageItem() {
+  return std::ranges::any_of(std::array{ItemType::SHUFFLE, ItemType::ADD_MOVE, ItemType::HAMMER},
+                             [](ItemType item) { return Profile().GetItemCount(item) > 0; });
+}
 
 }  // namespace
 
@@ -55,6 +65,7 @@ void Data_Manager::Init() {
 }
 
 void Data_Manager::Initialize() {
+  MainSceneScript::mode == GameMode::Stage ? InitializeStage() : InitializeClassic();
   timerStart = Clock::Now();
   Cell_Count = {};
   state = MENU_STATE::NONE;
@@ -68,6 +79,21 @@ void Data_Manager::Initialize() {
   isSFXOn = Settings().GetInt("SFX_STATE", 1) == 1;
   m_Current_Sound_Set = SelectedBeat();
   SetBeatSound();
+}
+
+void Data_Manager::InitializeClassic() {
+  if (isContinueGame) LoadGameData();
+  m_TopInfo_Classic->node().SetActive(true);
+  m_TopInfo_Classic->highScore->SetNumber(Settings().GetInt("HighScore"));
+}
+
+void Data_Manager::InitializeStage() {
+  UIStageInfo& display = *m_TopInfo_Stage;
+  display.node().SetActive(true);
+  display.SetTartgetScore(m_StageData.clearScore, m_StageData.clearStar2, m_StageData.clearStar3);
+  display.ShowStageNumber(MainSceneScript::stageNum + 1);
+  display.ShowScore(0);
+  m_Button_Manager->PopupInstantiate(OwnsStageItem() ? PopupType::MISSION_STAGE_ITEM_SHELF : PopupType::MISSION_STAGE);
 }
 
 void Data_Manager::LoadXml() {

@@ -139,9 +139,26 @@ class Data_Manager : public Component, public IInit {
   bool isContinueGame = false;
   bool isLoadGameResultOn = false;  // the resumed game's result has paid its gold already
 
+  // Reads the file into `m_GameSceneData`; true when it holds a game worth resuming.
+  bool LoadDataCheck();
+  // Writes the running classic game, and the profile with it.
+  void SaveGameData();
+  void DeleteSaveData();
+  void OnFocusChanged(bool hasFocus) override;
+  void OnQuit() override { SaveRunningClassicGame(); }
+
   // ---- The end of a game (state/end_of_game)
 
   static inline int CountGameOverScoreAction = 0;  // end bonuses begun and not finished
+
+  // The game is lost: offers a continue, or goes on to the failed popup or the classic result. Acts once.
+  void GameOver();
+  // Pays the end bonus of every block, once in a game.
+  void GameOverScoreAnim();
+  // Pays a cleared stage's moves left, and then the end bonus.
+  void GameOverMoveScoreAnim();
+  // Opens the mode's result once the bonuses have landed.
+  void OpenResult();
 
   // ---- Block layouts (board_view/blocks)
 
@@ -220,8 +237,22 @@ class Data_Manager : public Component, public IInit {
 
  private:
   void Initialize();
+  void InitializeClassic();
+  void InitializeStage();
   void LoadXml();
   void ShowProfileGold();
+
+  bool IsGameRunning() const;
+  void SaveRunningClassicGame();
+  void LoadGameData();
+
+  Sequence GameOverText();
+  Sequence GameOverSequence();
+  Sequence GameOverMoveScoreSequence();
+  Sequence InvokeOpenResult();
+  Sequence InvokeOpenResultStage();
+  bool isScoreAnim = false;    // the end bonus has begun
+  bool moveBounsShow = false;  // a cleared stage's bonuses are being paid
 
   void PlayCombineSFX();
   void PlayQueuedSFX();

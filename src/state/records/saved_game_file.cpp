@@ -37,6 +37,7 @@ namespace {
 
 // Beyond any real game, with room left to play on without overflowing.
 constexpr int kMaxCount = 1'000'000'000;
+constexpr int kMaxTimeBomb = 1'000'000;  // as in a stage
 
 bool IsCount(int64_t count) { return count >= 0 && count <= kMaxCount; }
 
@@ -46,6 +47,8 @@ bool IsKnown(Enum kind, Enum last) {
 }
 
 bool IsPossible(const PANEL_DATA& panel, int side) {
+  if (panel.attrValue1 < -kMaxTimeBomb || panel.attrValue1 > kMaxTimeBomb || panel.m_BlockNum > kMaxBlockValue)
+    return false;
   return panel.m_PosX >= 0 && panel.m_PosX < side && panel.m_PosY >= 0 && panel.m_PosY < side &&
          IsKnown(panel.blockType, BlockType::Bush4) && IsKnown(panel.attrType1, CellType1::TimeBomb) &&
          IsKnown(panel.attrType2, CellType2::Vine) && IsKnown(panel.attrType3, CellType3::Leave4) &&

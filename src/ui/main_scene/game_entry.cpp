@@ -1,7 +1,10 @@
+#include "board/controller/game_manager.h"
 #include "board/rules/stage/stage_error.h"
 #include "board_view/grid/bg_panel_manager.h"
 #include "engine/assets/phrases.h"
+#include "engine/device.h"
 #include "engine/scene/clock.h"
+#include "engine/widgets/button.h"
 #include "music/beat/sound_manager.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
@@ -19,6 +22,7 @@ int LevelAfter(int failCount) { return failCount > 4 ? 2 : failCount > 2 ? 1 : 0
 
 void MainSceneScript::OnClassic() {
   if (Data_Manager::isSceneLoading) return;
+  if (Hub().LoadDataCheck()) return OnClassicOpen();
   if (Hub().state != MENU_STATE::NONE) return;
   Buttons().PopupOpen(PopupType::CLASSIC_MODE_SELECT);
   Hub().state = MENU_STATE::MENU;
@@ -72,26 +76,37 @@ void MainSceneScript::ShowBoard() {
 
 void MainSceneScript::SetUpClassic() {
   mode = GameMode::Classic;
+  Board().LoadRules();
+  // Settled once, here, so that the grid and the model cannot differ in size.
+  Hub().isContinueGame = Hub().LoadDataCheck();
+  if (Hub().isContinueGame) Data_Manager::selectedMapsize = Hub().m_GameSceneData->mapSize;
   ShowBoard();
   gameSceneUI->SetActive(true);
   Hub().m_BGPanel_Manager->Init();
   Hub().Init();
+  Buttons().Init();
   Music().ChangeAlbumTitle(Hub().m_Current_Sound_Set);
+  Board().Init();
+  Buttons().m_ClassicGoldBoxBtn->SetInteractable(Settings().GetInt("GOLDBOXOPEN") == 1);
 }
 
 void MainSceneScript::SetUpStage(int idx) {
   mode = GameMode::Stage;
   stageNum = idx;
   Hub().LoadStageData();
+  Board().LoadRules();
   ShowBoard();
   ScoreData& score = Profile().GetScore(idx);
   Hub().stageLevel = LevelAfter(score.failCount);
   ++score.playCount;
+  Hub().m_WarningMove5->node().SetActive(true);
   Hub().m_BGPanel_Manager->Init();
   Hub().Init();
   const auto song = static_cast<SOUND_SET>(Hub().m_StageData.musicNumber);
   Music().ChangeSet(song);
   Music().ChangeAlbumTitle(song);
+  Buttons().Init();
+  Board().Init();
   gameSceneUI->SetActive(true);
 }
 

@@ -13,6 +13,7 @@ bool IsClassic() { return MainSceneScript::mode == GameMode::Classic; }
 void CutInput() {
   EventSystem::Get().SetEnabled(false);
   Data_Manager::isSceneLoading = true;
+  MainSceneScript::isGameStarted = false;  // or losing focus now would save the game that was just given up
 }
 
 // False when the game is being left already.
@@ -26,6 +27,7 @@ bool AbandonGame() {
 
 void Button_Manager::Button_Retry() {
   CutInput();
+  if (IsClassic()) Hub().DeleteSaveData();
   MainSceneScript::isDirectGame = true;
   UILoader::OpenReloadLevel();
 }
@@ -43,6 +45,7 @@ void Button_Manager::Button_MainMenu() {
   Profile().Save();
   if (!IsClassic()) return Button_MainMenuStage();
   CutInput();
+  Hub().DeleteSaveData();
   MainSceneScript::isDirectGame = false;
   MainSceneScript::mode = GameMode::MainMenu;
   UILoader::OpenMainMenu();

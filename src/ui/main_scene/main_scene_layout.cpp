@@ -1,3 +1,5 @@
+#include "board/controller/game_manager.h"
+#include "board/input/touch_manager.h"
 #include "board_view/blocks/sprite_manager.h"
 #include "board_view/effects/block_create_manager.h"
 #include "board_view/effects/particle_manager.h"
@@ -29,6 +31,8 @@ void AddManagers(Node& root) {
   root.AddChild("Sprite_Manager").Add<Sprite_Manager>();
   Hub().m_BlockCreate_Manager = root.Add<BlockCreate_Manager>();
   Hub().m_Particle_Manager = root.Add<Particle_Manager>();
+  Hub().m_Game_Manager = root.Add<Game_Manager>();
+  Hub().m_Touch_Manager = root.Add<Touch_Manager>();
 }
 
 void AddBoard(Node& gameScene) {

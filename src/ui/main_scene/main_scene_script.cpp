@@ -74,9 +74,10 @@ Sequence MainSceneScript::StartUp() {
   co_await NextFrame();  // by then every other component has had its first frame
   canvasUIHeight = canvasUI->size.y;
   Data_Manager::isSceneLoading = false;
+  const std::string lastRefusal = std::exchange(refusal, {});  // a direct entry may leave one for the next start
   Route();
   Hub().m_hardMode->OpenWelcomePopup();
-  if (!refusal.empty()) OpenMessage(std::exchange(refusal, {}));
+  if (!lastRefusal.empty()) OpenMessage(lastRefusal);
   Buttons().CheckBeatSelectNewMark();
   if (playCount == 0) UILoader::Close();
   ++playCount;

@@ -1,5 +1,7 @@
 #include "ui/popups/popup_helper.h"
 
+#include <algorithm>
+
 #include "music/beat/sound_manager.h"
 #include "state/hub/data_manager.h"
 
@@ -10,6 +12,17 @@ bool PopupHelper::Close() {
   if (!top || !top->closeEvent) return false;
   top->closeEvent();
   return true;
+}
+
+Sequence PopupHelper::CloseAll() {
+  constexpr int kTries = 20;  // not for ever: a popup may refuse the back key
+  const std::vector<Ref<PopupHelper>> open(popupStack.rbegin(), popupStack.rend());
+  for (const Ref<PopupHelper>& popup : open) {
+    for (int tries = 0; tries < kTries && std::ranges::count(popupStack, popup.get()) > 0; ++tries) {
+      if (popup->closeEvent) popup->closeEvent();
+      co_await Seconds(0.1f);
+    }
+  }
 }
 
 void PopupHelper::OnEnable() {

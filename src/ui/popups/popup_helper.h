@@ -18,6 +18,8 @@ class PopupHelper : public Component {
   static PopupHelper* GetLastPopup() { return popupStack.empty() ? nullptr : popupStack.back(); }
   // Runs the top popup's `closeEvent`; false when there is none.
   static bool Close();
+  // Closes the popups that are open now, from the top down, waiting out one that is still opening.
+  static Sequence CloseAll();
 
   // Leaves the stack now, though it is still shown.
   void ForceRemove();

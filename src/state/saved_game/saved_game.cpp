@@ -1,0 +1,91 @@
+#include <algorithm>
+#include <numeric>
+
+#include "board/controller/game_manager.h"
+#include "engine/device.h"
+#include "engine/draw/text.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/world.h"
+#include "platform/files.h"
+#include "state/hub/data_manager.h"
+#include "state/records/saved_game_file.h"
+#include "ui/hud/classic/ui_classic_info.h"
+#include "ui/popups/popup_type.h"
+
+namespace wc {
+namespace {
+
+const std::filesystem::path& DataFolder() { return Device::Get().folders.data; }
+
+bool IsShown(PopupType popup) { return World::FindShown(PopupAddress(popup)) != nullptr; }
+
+std::vector<PANEL_DATA> PanelsOf(const BoardState& board) {
+  std::vector<PANEL_DATA> panels;
+  for (const std::optional<SimCell>& cell : board.grid) {
+    if (!cell || cell->willbedestroy) continue;
+    panels.push_back({.m_BlockNum = cell->uid,
+                      .m_PosX = cell->position.x,
+                      .m_PosY = cell->position.y,
+                      .blockType = cell->blockType,
+                      .attrType1 = cell->attrType1,
+                      .attrType2 = cell->attrType2,
+                      .attrType3 = cell->attrType3,
+                      .attrValue1 = cell->attrValue1,
+                      .goldBoxKey = cell->goldboxkey});
+  }
+  return panels;
+}
+
+}  // namespace
+
+void Data_Manager::SaveGameData() {
+  if (IsShown(PopupType::RESULT) || IsShown(PopupType::RESULT_STAGE)) return DeleteSaveData();
+  const Simulator& model = *m_Game_Manager->currentSimulator;
+  const GAMESCENE_DATA game{
+      .m_Score = std::max(m_Score, model.score),  // during a slide only the model has the turn's points yet
+      .m_Time = static_cast<float>(Clock::Now() - timerStart),
+      .m_HighestCellNum = m_currentHighestNum,
+      .m_GetCoin = m_GetCoin,
+      .m_ExistHighNum256 = isExistHighNum256,
+      .m_ExistHighNum1024 = isExistHighNum1024,
+      .m_ContinueCount = m_Continue_Count,
+      .m_ContinueGoldCount = m_ContinueGold_Count,
+      .m_ContinueAdCount = m_ContinueAd_Count,
+      .m_TempAddScore = TempAddScore,
+      .isResultOn = isLoadGameResultOn,
+      .m_PanelList = PanelsOf(model),
+      .mapSize = model.m_StageData->mapSize,
+      .itemUseCount = std::vector(m_itemUseCount.begin(), m_itemUseCount.end()),
+  };
+  WriteSavedGame(DataFolder(), game);
+  Profile().Save();  // it holds the items spent on this board and the animals met on it
+}
+
+void Data_Manager::DeleteSaveData() {
+  if (DeleteFile(SavedGamePath(DataFolder()))) m_GameSceneData.reset();
+}
+
+bool Data_Manager::LoadDataCheck() {
+  m_GameSceneData = ReadSavedGame(DataFolder());
+  if (!m_GameSceneData) return false;
+  m_GameSceneData->mapSize = std::max(m_GameSceneData->mapSize, MAPSIZE::MAP_4x4);
+  return m_GameSceneData->m_Score != 0;
+}
+
+void Data_Manager::LoadGameData() {
+  GAMESCENE_DATA& game = *m_GameSceneData;
+  // Bonuses that were in flight count now, and only once.
+  game.m_Score = std::accumulate(game.m_TempAddScore->begin(), game.m_TempAddScore->end(), game.m_Score);
+  game.m_TempAddScore->clear();
+
+  m_Score = game.m_Score;
+  m_GetCoin = game.m_GetCoin;
+  m_Continue_Count = game.m_ContinueCount;
+  m_ContinueGold_Count = game.m_ContinueGoldCount;
+  m_ContinueAd_Count = game.m_ContinueAdCount;
+  isLoadGameResultOn = game.isResultOn;
+  std::ranges::copy(*game.itemUseCount, m_itemUseCount.begin());
+  m_TopInfo_Classic->score->SetNumber(m_Score);
+}
+
+}  // namespace wc
