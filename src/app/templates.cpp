@@ -6,6 +6,9 @@
 #include "music/collection/collection_popup.h"
 #include "music/collection/collection_preview_popup.h"
 #include "music/snapshots/my_bgm_popups.h"
+#include "rewards/daily_missions/daily_mission_complete_popup.h"
+#include "rewards/daily_missions/mission_popup.h"
+#include "rewards/daily_reward/daily_reward_popup.h"
 #include "rewards/item_store/item_store_popup.h"
 #include "tools/editor_scene.h"
 #include "ui/board_size/classic_mode_clear_popup.h"
@@ -46,6 +49,9 @@ constexpr PopupTemplate kPopups[]{
     {PopupType::JUNGLE_OPEN, BuildJungleOpenPopup},
     {PopupType::JUNGLE_LOCK, BuildJungleLockPopup},
     {PopupType::BASIC, BuildBasicPopup},
+    {PopupType::MISSION_DAILY, BuildMissionPopup},
+    {PopupType::DAILY_MISSION_COMPLETE, BuildDailyMissionCompletePopup},
+    {PopupType::DAILY_REWARD, BuildDailyRewardPopup},
     {PopupType::MISSION_STAGE, BuildGoalCard},
     {PopupType::MISSION_STAGE_ITEM_SHELF, BuildGoalCardWithShelf},
     {PopupType::STORE_ITEM, BuildItemStore},

@@ -29,6 +29,7 @@ class Image;
 class Mission_Manager;
 class Particle_Manager;
 class PopupCarrier;
+class SideButtons;
 class Sound_Manager;
 class Text;
 class Touch_Manager;
@@ -230,6 +231,13 @@ class Data_Manager : public Component, public IInit {
   void ShowItemStorePopup(ItemType type);
 
   // ---- The daily reward (rewards/daily_reward)
+
+  Ref<SideButtons> m_DailyRewardBtn;
+
+  // Refreshes the button, and starts the cycle again when a day has been missed.
+  void CheckDailyReward();
+  bool CanBeShowDailyReward() const;
+  void OpenDailyPopup();
 
   // ---- The daily share (rewards/results)
 

@@ -11,17 +11,36 @@ namespace {
 constexpr float kSinkSeconds = 0.06f;
 constexpr float kFaceRaised = 4;
 constexpr float kFaceSunk = -3;
+constexpr float kIconGap = 8;
 constexpr float kSmallestFullRim = 84;
 
 void ShowLook(Image& body, Node& face, Hue hue, Button::Look look) {
   const bool isPressed = look == Button::Look::kPressed;
   const Hue shown = look == Button::Look::kDisabled ? Hue::kGrey : hue;
   body.sprite = fmt::format("kit/button-{}{}", NameOf(shown), isPressed ? "-pressed" : "");
-  face.alpha = look == Button::Look::kDisabled ? 0.7f : 1;
+  face.alpha = look == Button::Look::kDisabled ? 0.9f : 1;
   if (Node* label = face.Find("label")) label->Get<Text>()->style.outline = StyleOn(shown, 0).outline;
   CancelTweens(face);
   TweenPosition(face, {0, (isPressed ? kFaceSunk : kFaceRaised) * body.rimScale}, kSinkSeconds).With(Ease::kOutQuad);
 }
+
+// Keeps a button's icon beside its label, and the two together in the middle, whatever the label says.
+class IconBeside : public Component {
+ public:
+  IconBeside(Node& icon, Text& label) : icon_(icon), label_(label) {}
+
+  void OnEnable() override { LateUpdate(); }
+  void LateUpdate() override {
+    if (label_->text() == measured_) return;
+    measured_ = label_->text();
+    icon_->position.x = -(label_->Measure().extent.x + kIconGap) / 2;
+  }
+
+ private:
+  Ref<Node> icon_;
+  Ref<Text> label_;
+  std::string measured_;
+};
 
 Node& SwitchFace(Node& parent, const char* track, float knobX) {
   Node& face = Picture(parent, track).node();
@@ -49,10 +68,11 @@ Button& TextButton(Node& parent, std::string name, std::string phraseKey, const 
   Button& button = BlankButton(parent, std::move(name), look, std::move(onClick));
   const float margin = look.size.y * 0.22f;
   const float iconSide = look.icon ? look.size.y * 0.58f : 0;
-  const float indent = look.icon ? iconSide + 6 : 0;
-  if (look.icon) Picture(FaceOf(button), look.icon, {(iconSide - look.size.x) / 2 + margin, 0}, Vec2(iconSide));
-  Label(FaceOf(button), std::move(phraseKey), StyleOn(look.hue, look.size.y * 0.4f), {indent / 2, 1},
-        {look.size.x - 2 * margin - indent, look.size.y * 0.7f});
+  const float indent = look.icon ? iconSide + kIconGap : 0;
+  Node& face = FaceOf(button);
+  Text& label = Label(face, std::move(phraseKey), StyleOn(look.hue, look.size.y * 0.4f), {indent / 2, 1},
+                      {look.size.x - 2 * margin - indent, look.size.y * 0.7f});
+  if (look.icon) face.Add<IconBeside>(Picture(face, look.icon, {0, 0}, Vec2(iconSide)).node(), label);
   return button;
 }
 

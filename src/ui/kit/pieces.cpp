@@ -80,7 +80,7 @@ Node& Rays(Node& parent, Vec2 position, float diameter, Color color) {
 Node& Dimmer(Node& parent, float alpha) {
   Node& dimmer = parent.AddChild("dimmer");
   dimmer.Add<FillScreen>();
-  dimmer.Add<ColorFill>(Rgb(0x2a1a45).WithAlpha(alpha));
+  dimmer.Add<ColorFill>(Rgb(0x2e1b58).WithAlpha(alpha));
   dimmer.Add<PointerTarget>();
   return dimmer;
 }

@@ -34,7 +34,7 @@ CoinUpdate& GoldCounter(Node& parent, Vec2 position);
 Node& Rays(Node& parent, Vec2 position, float diameter, Color color = kGold.WithAlpha(0.55f));
 
 // Covers the whole window, and keeps presses from what lies beneath.
-Node& Dimmer(Node& parent, float alpha = 0.72f);
+Node& Dimmer(Node& parent, float alpha = 0.82f);
 
 // A picture that covers the whole window at any shape.
 Image& Backdrop(Node& parent, std::string name);

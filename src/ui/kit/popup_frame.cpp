@@ -37,7 +37,7 @@ Node& PopupFrame(Node& root, const FrameLook& look, const AnimationLayer& animat
   Node& body = PopupShell(root, animation);
   const float top = look.height / 2;
   if (look.host)
-    Singer(body, look.host, {.position = {0, top + (look.title.empty() ? 52 : 92)}, .scale = 1.25f, .isSuper = true});
+    Singer(body, look.host, {.position = {0, top + (look.title.empty() ? 60 : 112)}, .scale = 1.25f, .isSuper = true});
   Node& panel = Picture(body, "kit/panel", {0, 0}, {look.width, look.height}).node();
   if (!look.title.empty()) Ribbon(panel, {0, top - 4}, std::min(look.width - 170, 460.f)).SetPhrase(look.title);
   if (look.hasCloseButton) {

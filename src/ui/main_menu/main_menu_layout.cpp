@@ -1,3 +1,5 @@
+#include "rewards/daily_missions/mission_manager.h"
+#include "rewards/daily_reward/side_buttons.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/kit/kit.h"
@@ -67,6 +69,10 @@ constexpr Vec2 LeftSlot(int row) { return {-300, 140 - 122.f * row}; }
 constexpr Vec2 RightSlot(int row) { return {300, 140 - 122.f * row}; }
 
 void AddSideButtons(Node& menu) {
+  SideButtons::AddTo(menu, LeftSlot(0));
+  Button& missions = CaptionedButton(menu, "missions", "icons/missions", "MISSION_BUTTON", LeftSlot(1),
+                                     [] { Buttons().OnMissionButton(); });
+  Hub().m_Mission_Manager->m_MissionMark_Mainmenu = Mark(missions.node(), {36, 36});
   CaptionedButton(menu, "collection", "icons/collection", "COLLECTION_TITLE", RightSlot(0),
                   [] { Buttons().Button_Music(); });
   Button& songs =

@@ -5,6 +5,7 @@
 #include "board_view/effects/particle_manager.h"
 #include "board_view/grid/bg_panel_manager.h"
 #include "music/beat/sound_manager.h"
+#include "rewards/daily_missions/mission_manager.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/hud/top_info.h"
@@ -28,6 +29,7 @@ Node& Sheet(Node& canvas, std::string name, Layer layer) {
 void AddManagers(Node& root) {
   Hub().m_Button_Manager = root.Add<Button_Manager>();
   AddMusicPlayer(root);
+  Hub().m_Mission_Manager = root.Add<Mission_Manager>();
   root.AddChild("Sprite_Manager").Add<Sprite_Manager>();
   Hub().m_BlockCreate_Manager = root.Add<BlockCreate_Manager>();
   Hub().m_Particle_Manager = root.Add<Particle_Manager>();

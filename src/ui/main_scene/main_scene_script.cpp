@@ -9,6 +9,7 @@
 #include "engine/scene/static_reset.h"
 #include "platform/online/online_services.h"
 #include "platform/window.h"
+#include "rewards/daily_missions/mission_manager.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/messages/basic_popup.h"
@@ -79,6 +80,7 @@ Sequence MainSceneScript::StartUp() {
   Hub().m_hardMode->OpenWelcomePopup();
   if (!lastRefusal.empty()) OpenMessage(lastRefusal);
   Buttons().CheckBeatSelectNewMark();
+  Hub().m_Mission_Manager->MissionMarkCheck();
   if (playCount == 0) UILoader::Close();
   ++playCount;
   classicBtnCat->SetTrigger("open");
@@ -104,6 +106,7 @@ void MainSceneScript::OnStage() {
   Settings().SetInt("MainMenuCount", count);
   StartMainMusic();
   Hub().Play_SFX(SFX::BUTTON_SOUND);
+  Hub().CheckDailyReward();
   stageContents->SetActive(true);
 }
 
@@ -119,6 +122,7 @@ void MainSceneScript::OnBack() {
   mode = GameMode::MainMenu;
   Hub().m_hardMode->Visible(false);
   mainMenuAnimator->SetTrigger("back");
+  DelayedCall(node(), 1, [] { Hub().CheckDailyReward(); });
 }
 
 void MainSceneScript::OnBackToMainMenu() {

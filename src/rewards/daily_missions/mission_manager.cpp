@@ -1,0 +1,87 @@
+#include "rewards/daily_missions/mission_manager.h"
+
+#include <algorithm>
+
+#include "engine/device.h"
+#include "rewards/daily_missions/daily_mission_complete_popup.h"
+#include "state/hub/game_context.h"
+#include "ui/button_manager.h"
+
+namespace wc {
+namespace {
+
+constexpr char kDateSetting[] = "Mission_Date";
+
+// Counts a block toward an open mission, and tells whether the report completes it.
+bool Advance(MissionDataFile& mission, int blockNum, int score) {
+  if (score != 0) return mission.MissionProgress == 0 && mission.MissionTarget <= score;
+  if (mission.MissionTarget != blockNum || mission.MissionProgressing >= mission.MissionProgress) return false;
+  return ++mission.MissionProgressing == mission.MissionProgress;
+}
+
+}  // namespace
+
+void Mission_Manager::Start() {
+  const DateTime today = Today();
+  const bool isNewDay = today > DateTime::FromStampText(Settings().GetString(kDateSetting), today.AddDays(-1));
+  isNewDay ? CreateNewDailyMission() : LoadFromFile();
+  SaveToFile();
+  // After the file, so that a crash in between cannot pass yesterday's missions off as today's.
+  if (isNewDay) Settings().SetString(kDateSetting, today.ToStampText());
+}
+
+void Mission_Manager::CreateNewDailyMission() {
+  const std::vector<MissionDataSet>& sets = GameData().missionSet;
+  for (const MissionData& data : sets[Device::Get().random.Range(0, static_cast<int>(sets.size()))].missionData) {
+    m_CurrentMission.push_back({.SetNum = data.set,
+                                .MissionDescription = data.languageKey,
+                                .MissionProgress = data.progress,
+                                .MissionTarget = data.target,
+                                .RewardCoin = data.reward});
+  }
+}
+
+void Mission_Manager::LoadFromFile() {
+  std::optional<MissionDataFileList> stored = ReadMissionFile(Device::Get().folders.data);
+  if (!stored) return CreateNewDailyMission();
+  m_CurrentMission = std::move(stored->m_MissionData_List);
+  ClearMissionCount = stored->ClearMissionCount;
+  isRewardAllClear = stored->rewardAllClear;
+}
+
+void Mission_Manager::SaveToFile() const {
+  WriteMissionFile(Device::Get().folders.data, {m_CurrentMission, ClearMissionCount, isRewardAllClear});
+}
+
+void Mission_Manager::ReportMission(int blockNum, int Score) {
+  const std::vector<MissionDataFile> before = m_CurrentMission;
+  for (MissionDataFile& mission : m_CurrentMission) {
+    if (mission.isCleared != 1 && mission.isRewarded != 1 && Advance(mission, blockNum, Score)) Clear(mission);
+  }
+  // Most reports change nothing, and a turn makes several.
+  if (m_CurrentMission != before) SaveToFile();
+}
+
+void Mission_Manager::ReportWithNotices(int blockNum, int Score) {
+  OnClear = [](const MissionDataFile& mission) {
+    Buttons().PopupInstantiate<DailyMissionCompletePopup>(PopupType::DAILY_MISSION_COMPLETE).Open(mission);
+  };
+  ReportMission(blockNum, Score);
+  OnClear = nullptr;
+}
+
+void Mission_Manager::Clear(MissionDataFile& mission) {
+  mission.isCleared = 1;
+  ++ClearMissionCount;
+  MissionMark(true);
+  if (OnClear) OnClear(mission);
+}
+
+void Mission_Manager::MissionMarkCheck() { MissionMark(std::ranges::any_of(m_CurrentMission, AwaitsPayment)); }
+
+void Mission_Manager::MissionMark(bool flag) {
+  m_MissionMark->SetActive(flag);
+  m_MissionMark_Mainmenu->SetActive(flag);
+}
+
+}  // namespace wc

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/node.h"
+#include "state/records/mission_file.h"
+
+namespace wc {
+
+// The day's three missions of classic play. The day is settled once for each load of the main scene.
+class Mission_Manager : public Component {
+ public:
+  std::vector<MissionDataFile> m_CurrentMission;
+  int ClearMissionCount = 0;
+  bool isRewardAllClear = false;
+  std::function<void(const MissionDataFile&)> OnClear;
+
+  // Set by the layouts: the mission buttons' marks, and the button of the head-up display.
+  Ref<Node> m_MissionMark;
+  Ref<Node> m_MissionMark_Mainmenu;
+  Ref<Node> m_MissionButton;
+
+  // A score reached or, with a score of 0, one block made.
+  void ReportMission(int blockNum, int Score);
+  // The same, with a notice for each mission that it completes.
+  void ReportWithNotices(int blockNum, int Score);
+
+  // Shows the marks when a mission waits to be paid.
+  void MissionMarkCheck();
+  void MissionMark(bool flag);
+  void MissionButtonActive(bool flag) { m_MissionButton->SetActive(flag); }
+  void SaveToFile() const;
+
+  void Start() override;
+
+ private:
+  void CreateNewDailyMission();
+  void LoadFromFile();
+  void Clear(MissionDataFile& mission);
+};
+
+inline bool AwaitsPayment(const MissionDataFile& mission) { return mission.isCleared == 1 && mission.isRewarded == 0; }
+
+}  // namespace wc
