@@ -10,6 +10,11 @@
 #include "rewards/daily_missions/mission_popup.h"
 #include "rewards/daily_reward/daily_reward_popup.h"
 #include "rewards/item_store/item_store_popup.h"
+#include "rewards/random_box/random_box_get_popup.h"
+#include "rewards/random_box/random_box_popup.h"
+#include "rewards/results/classic/result_popup.h"
+#include "rewards/results/rate/rate_popup.h"
+#include "rewards/results/stage/result_stage_popup.h"
 #include "tools/editor_scene.h"
 #include "ui/board_size/classic_mode_clear_popup.h"
 #include "ui/board_size/classic_mode_select_popup.h"
@@ -57,6 +62,11 @@ constexpr PopupTemplate kPopups[]{
     {PopupType::STORE_ITEM, BuildItemStore},
     {PopupType::MYBGM_SETTING, BuildMyBGMSettingPopup},
     {PopupType::MYBGM_INGAME, BuildMyBGMInGamePopup},
+    {PopupType::RESULT, BuildResultPopup},
+    {PopupType::RESULT_STAGE, BuildResultStagePopup},
+    {PopupType::RATE, BuildRatePopup},
+    {PopupType::GIFTBOX_RANDOM, BuildRandomBoxPopup},
+    {PopupType::GIFTBOX_RANDOM_GET, BuildRandomBoxGetPopup},
     {PopupType::MUSIC_SELECT, BuildMusicShop},
     {PopupType::MUSIC_COLLECT, BuildCollectionPopup},
     {PopupType::COLLECTION_PREVIEW, BuildCollectionPreviewPopup},

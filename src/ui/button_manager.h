@@ -124,6 +124,16 @@ class Button_Manager : public Component, public IInit {
 
   // ---- Sharing and web pages (ui/share)
 
+  Ref<Node> m_shareMark;  // on the main menu's button, while a share would pay
+
+  // Both put a message on the clipboard, and say so.
+  void ShareMain();
+  void ShareBestScore();
+  // The first of these two in a day pays gold.
+  void Button_Share_main();
+  void Button_Share();  // from the classic result
+  void Button_Share_Stats();
+
   // ---- Statistics (rewards/statistics)
 
   // ---- The game service (services)

@@ -239,7 +239,10 @@ class Data_Manager : public Component, public IInit {
   bool CanBeShowDailyReward() const;
   void OpenDailyPopup();
 
-  // ---- The daily share (rewards/results)
+  // ---- The daily share (ui/share)
+
+  // Whether a share would still pay today.
+  bool CheckDailyShare() const;
 
   // ---- Analytics (services/analytics)
 

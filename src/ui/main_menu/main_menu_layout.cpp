@@ -1,11 +1,13 @@
 #include "rewards/daily_missions/mission_manager.h"
 #include "rewards/daily_reward/side_buttons.h"
+#include "rewards/random_box/random_box_info.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/main_menu/main_menu.h"
 #include "ui/main_scene/coin_update.h"
 #include "ui/main_scene/main_scene_script.h"
+#include "ui/share/share_bonus.h"
 #include "ui/stage_list/stage_button.h"
 #include "ui/stage_list/ui_stage_list.h"
 
@@ -75,6 +77,9 @@ void AddSideButtons(Node& menu) {
   Hub().m_Mission_Manager->m_MissionMark_Mainmenu = Mark(missions.node(), {36, 36});
   CaptionedButton(menu, "collection", "icons/collection", "COLLECTION_TITLE", RightSlot(0),
                   [] { Buttons().Button_Music(); });
+  Button& share = CaptionedButton(menu, "share", "icons/share", "SHARE_BUTTON", RightSlot(1),
+                                  [] { Buttons().Button_Share_main(); });
+  Buttons().m_shareMark = ShareBonusMark(share.node(), {20, 36});
   Button& songs =
       CaptionedButton(menu, "songs", "icons/music", "MUSIC_01", LeftSlot(3), [] { Buttons().Button_BeatSelect(); });
   Buttons().m_BeatSelectNewMark.push_back(Mark(songs.node(), {36, 36}));
@@ -93,6 +98,7 @@ void BuildMainMenu(Node& menu) {
   GoldCounter(menu, {0, -54}).node().AnchorTo({0.5f, 1});
   AddSideButtons(menu);
   AddPlayButtons(menu);
+  menu.Instantiate("random_box", BuildRandomBoxInfo).position = {0, -550};
   if (IsDesigner()) AddEditorButton(menu);
 }
 

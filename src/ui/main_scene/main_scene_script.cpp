@@ -79,6 +79,7 @@ Sequence MainSceneScript::StartUp() {
   Route();
   Hub().m_hardMode->OpenWelcomePopup();
   if (!lastRefusal.empty()) OpenMessage(lastRefusal);
+  Buttons().m_shareMark->SetActive(Hub().CheckDailyShare());
   Buttons().CheckBeatSelectNewMark();
   Hub().m_Mission_Manager->MissionMarkCheck();
   if (playCount == 0) UILoader::Close();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/widgets/recycling_list.h"
+#include "rewards/random_box/random_box_info.h"
 #include "ui/stage_list/ui_stage_item.h"
 
 namespace wc {
@@ -15,6 +16,7 @@ constexpr int kScrollPerRow = 187;
 }  // namespace
 
 void UIStageItemView::SetData(int startingIndex, bool showInhouse, const ThemeProgress& progress) {
+  if (showInhouse && randomBoxInfoRoot->children().empty()) randomBoxInfoRoot->Instantiate("panel", BuildRandomBoxInfo);
   randomBoxInfoRoot->SetActive(showInhouse);
   for (int slot = 0; slot < kStagesPerRow; ++slot) {
     const int stage = startingIndex + slot;

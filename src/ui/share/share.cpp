@@ -1,0 +1,58 @@
+#include "engine/assets/phrases.h"
+#include "engine/device.h"
+#include "platform/shell.h"
+#include "rewards/results/result_screen.h"
+#include "state/hub/data_manager.h"
+#include "ui/button_manager.h"
+#include "ui/main_scene/main_scene_script.h"
+#include "ui/share/share_bonus.h"
+
+namespace wc {
+namespace {
+
+constexpr char kLastPaidShareKey[] = "DAILYSHARE";
+constexpr int kFlyingCoins = 5;
+
+void Share(std::string subject, std::string text) {
+  const bool isCopied = Device::Get().shell.Share({std::move(subject), std::move(text), Phrase("SHARE_02")});
+  MainScene().OpenNoti(Phrase(isCopied ? "SHARE_COPIED" : "SHARE_FAILED"));
+}
+
+void PayDailyShare() {
+  if (!Hub().CheckDailyShare()) return;
+  Settings().SetString(kLastPaidShareKey, Today().ToStampText());
+  Buttons().m_shareMark->SetActive(false);
+  Hub().AddCoinData(kShareGold);
+  Hub().GetCoinMainScreen(kFlyingCoins);
+}
+
+}  // namespace
+
+bool Data_Manager::CheckDailyShare() const {
+  return DateTime::FromStampText(Settings().GetString(kLastPaidShareKey, "0")) < Today();
+}
+
+void Button_Manager::ShareMain() { Share(Phrase("RELEASE_01"), Phrase("SHARE_01")); }
+
+void Button_Manager::ShareBestScore() {
+  Share("Share Best Score", fmt::format("{}\nBest My Score!!\n", Settings().GetInt(kHighScoreKey)));
+}
+
+void Button_Manager::Button_Share_main() {
+  ShareMain();
+  PayDailyShare();
+}
+
+void Button_Manager::Button_Share() {
+  if (Hub().state == MENU_STATE::RESULT) {
+    ShareBestScore();
+    PayDailyShare();
+  } else if (Hub().state != MENU_STATE::NONE) {
+    return;
+  }
+  Hub().Play_SFX(SFX::BUTTON_SOUND);
+}
+
+void Button_Manager::Button_Share_Stats() { ShareBestScore(); }
+
+}  // namespace wc
