@@ -10,6 +10,8 @@
 #include "rewards/daily_missions/mission_popup.h"
 #include "rewards/daily_reward/daily_reward_popup.h"
 #include "rewards/item_store/item_store_popup.h"
+#include "rewards/last_chance/chance_popup.h"
+#include "rewards/last_chance/failed_popup.h"
 #include "rewards/random_box/random_box_get_popup.h"
 #include "rewards/random_box/random_box_popup.h"
 #include "rewards/results/classic/result_popup.h"
@@ -59,6 +61,8 @@ constexpr PopupTemplate kPopups[]{
     {PopupType::DAILY_REWARD, BuildDailyRewardPopup},
     {PopupType::MISSION_STAGE, BuildGoalCard},
     {PopupType::MISSION_STAGE_ITEM_SHELF, BuildGoalCardWithShelf},
+    {PopupType::LASTCHANCE, BuildChancePopup},
+    {PopupType::STAGE_FAILED, BuildFailedPopup},
     {PopupType::STORE_ITEM, BuildItemStore},
     {PopupType::MYBGM_SETTING, BuildMyBGMSettingPopup},
     {PopupType::MYBGM_INGAME, BuildMyBGMInGamePopup},

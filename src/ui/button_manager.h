@@ -71,6 +71,7 @@ class Button_Manager : public Component, public IInit {
 
   Ref<Node> m_ItemUsePopup;          // the hammer's hint
   bool item_hammer_waiting = false;  // the next tap on the board uses the hammer
+  int runningCountUps = 0;
 
   // All five are refused after the game's end and in any menu state, and open the store when the player has none.
   void Item_Shuffle();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/input/pointer_target.h"
 #include "engine/scene/node.h"
 
 namespace wc {
@@ -15,7 +16,7 @@ struct FloorSet {
 };
 
 // One background cell, with its floor and its flag. `node().WorldPosition()` is where its block and effects go.
-class BGPanel_Script : public Component {
+class BGPanel_Script : public PointerTarget {
  public:
   int x = 0;
   int y = 0;
@@ -37,6 +38,9 @@ class BGPanel_Script : public Component {
   void SetFloor(int level);
 
   void OnEnable() override;
+  // A tap aims the armed hammer.
+  bool TakesTaps() const override;
+  void OnPointerClick() override;
 
  private:
   void HideFloors();

@@ -14,7 +14,7 @@ void AddGoods(ItemStorePopup& store, Node& parent, ItemType type, Vec2 position,
   Node& goods = parent.AddChild("goods", position);
   goods.Add<Animator>(kBump);
   Picture(goods, LookOf(type).picture, {0, 0}, Vec2(side));
-  store.ownedCounts[static_cast<int>(type)] = CountBadge(goods, Vec2{0.48f, -0.38f} * side);
+  store.ownedCounts[static_cast<int>(type)] = CountBadge(goods, Vec2{0.5f, 0.42f} * side);
 }
 
 void AddDescription(Node& parent, ItemType type, float textSize, Vec2 position, Vec2 box) {
@@ -58,12 +58,12 @@ void AddShelfPlace(ItemStorePopup& store, ItemType type) {
 
 void BuildItemStore(Node& root) {
   auto& store = root.Add<ItemStorePopup>();
-  Node& panel = PopupFrame(root, {.title = "STORE_TITLE", .height = 620, .host = 256});
-  Node& counter = panel.AddChild("counter", {0, -28});
+  Node& panel = PopupFrame(root, {.title = "STORE_TITLE", .height = 650, .host = 256});
+  Node& counter = panel.AddChild("counter", {0, -22});
   Rays(counter, {0, 158}, 280);
   for (const ItemType type : kAllItems) AddOffer(store, counter, type);
   AddBuyButton(store, counter, {440, 104});
-  store.goldCount = GoldCounter(panel, {0, -372}).coinText;
+  store.goldCount = GoldCounter(panel, kPopupGoldPlace).coinText;
 }
 
 ItemStorePopup& AddItemShelf(Node& parent, Vec2 position) {
@@ -71,7 +71,7 @@ ItemStorePopup& AddItemShelf(Node& parent, Vec2 position) {
   auto& store = shelf.Add<ItemStorePopup>();
   for (const ItemType type : kStageItems) AddShelfPlace(store, type);
   AddBuyButton(store, shelf, {360, 84});
-  store.goldCount = GoldCounter(shelf, {-205, 600}).coinText;
+  store.goldCount = GoldCounter(shelf, kPopupGoldPlace - position).coinText;
   return store;
 }
 

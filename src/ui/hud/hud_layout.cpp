@@ -5,6 +5,7 @@
 #include "ui/hud/classic/ui_classic_info.h"
 #include "ui/hud/hud_pieces.h"
 #include "ui/hud/stage/ui_stage_info.h"
+#include "ui/items/hammer_hint.h"
 #include "ui/main_scene/check_mode_toggle.h"
 
 namespace wc {
@@ -37,6 +38,7 @@ void BuildHeadUpDisplay(Node& sheet) {
   Hub().m_TopInfo_Stage = sheet.Instantiate("stage_display", BuildStageDisplay, false).Get<UIStageInfo>();
   AddCornerButtons(HeaderRow(sheet));
   AlbumWidget(FooterRow(sheet), {196, 10});
+  Buttons().m_ItemUsePopup = sheet.Instantiate("hammer_hint", BuildHammerHint, false);
   Hub().m_WarningMove5 = sheet.Instantiate("moves_warning", BuildMovesWarning, false).Get<Animator>();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/hud/hud_pieces.h"
 
 #include "engine/draw/camera.h"
+#include "ui/button_manager.h"
 #include "ui/hud/score_jump_anim.h"
 #include "ui/items/item_look.h"
 
@@ -21,6 +22,10 @@ const AnimationLayer kGainJump{.states = {{.name = "End", .tracks = {{"", Proper
                                                       {"", Property::kScale, {{0, 0.5f}, {0.2f, 1, Ease::kOutBack}}},
                                                       {"", Property::kAlpha, {{0.6f, 1}, {0.9f, 0}}}},
                                            .events = {{0.9f, "end"}}}}};
+
+constexpr void (Button_Manager::*kItemActions[kItemTypeCount])(){
+    &Button_Manager::Item_Shuffle, &Button_Manager::Item_Genarate_2, &Button_Manager::Item_Genarate_4,
+    &Button_Manager::Item_AddMove, &Button_Manager::Item_Hammer};
 
 // At `y` on the plain canvas, and tied to the point `anchorY` of the sheet's height.
 Node& Row(Node& sheet, std::string name, float y, float anchorY) {
@@ -57,13 +62,14 @@ void AddScoreLabels(TopInfo& display, Node& parent, float textSize, Vec2 positio
   display.m_ScoreAddJumpingAnim->On("end", [&ending = gain.node().Add<ScoreJumpAnim>()] { ending.AnimEnd(); });
 }
 
-void AddItemButtons(TopInfo& display) {
+void AddItemButtons(TopInfo& display, float badgeY) {
   Node& row = FooterRow(display.node());
   for (const ItemType type : kAllItems) {
     const ItemLook& look = LookOf(type);
-    Button& button = IconButton(row, look.name, look.icon, {-228 + 120.f * look.slot, 0});
+    Button& button = IconButton(row, look.name, look.icon, {-228 + 120.f * look.slot, 0},
+                                [type] { (Buttons().*kItemActions[static_cast<int>(type)])(); });
     display.ItemButton(type) = button;
-    display.ItemLabel(type) = CountBadge(button.node(), {40, -40});
+    display.ItemLabel(type) = CountBadge(button.node(), {42, badgeY});
   }
 }
 

@@ -23,6 +23,7 @@ Image& CaptionedBox(Node& parent, std::string name, std::string phraseKey, float
 // The display's score and its "+ n", which rises from `gainOffset` beside it.
 void AddScoreLabels(TopInfo& display, Node& parent, float textSize, Vec2 position, Vec2 box, Vec2 gainOffset);
 
-void AddItemButtons(TopInfo& display);
+// `badgeY` is the height of the counts on the buttons' right edges.
+void AddItemButtons(TopInfo& display, float badgeY);
 
 }  // namespace wc

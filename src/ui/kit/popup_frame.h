@@ -16,6 +16,9 @@ extern const AnimationLayer kPopupAnimation;
 // Gives the body, the centred node that springs open. Another `animation` must keep the same states and triggers.
 Node& PopupShell(Node& root, const AnimationLayer& animation = kPopupAnimation);
 
+// Where a popup that takes gold shows its `GoldCounter`, from the middle of the screen.
+inline constexpr Vec2 kPopupGoldPlace{-222, 578};
+
 struct FrameLook {
   std::string title;  // a phrase key for the ribbon; none leaves the ribbon out
   float height = 640;

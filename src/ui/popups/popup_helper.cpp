@@ -4,6 +4,7 @@
 
 #include "music/beat/sound_manager.h"
 #include "state/hub/data_manager.h"
+#include "ui/button_manager.h"
 
 namespace wc {
 
@@ -33,7 +34,7 @@ void PopupHelper::OnEnable() {
 
 void PopupHelper::ForceRemove() {
   if (std::erase(popupStack, this) == 0 || !popupStack.empty()) return;
-  Hub().cannotMove = false;
+  Hub().cannotMove = Hub().m_Button_Manager && Buttons().item_hammer_waiting;
   if (soundEffect && Hub().m_Sound_Manager) Music().SetLowPass(false);
 }
 

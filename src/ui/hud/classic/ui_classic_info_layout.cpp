@@ -7,7 +7,7 @@ namespace {
 
 void AddScores(UIClassicInfo& display) {
   Node& scoreBox = CaptionedBox(display.node(), "score_box", "HUD_SCORE", -112, 336).node();
-  AddScoreLabels(display, scoreBox, 62, {0, -3}, {280, 80}, {118, 44});
+  AddScoreLabels(display, scoreBox, 62, {0, -3}, {280, 80}, {116, 38});
 
   Node& bestBox = CaptionedBox(display.node(), "best_box", "HUD_BEST", 176, 208).node();
   Picture(bestBox, "icons/crown", {88, 58}, {52, 52}).node().rotation = -22;
@@ -40,7 +40,7 @@ void BuildClassicDisplay(Node& root) {
   Ribbon(HeaderRow(root), {0, 4}, 300, "kit/ribbon-violet").SetPhrase("MENU_CLASSIC");
   AddScores(display);
   AddStrip(root);
-  AddItemButtons(display);
+  AddItemButtons(display, 40);  // clear of the crosses on the removals' icons
 }
 
 }  // namespace wc

@@ -20,7 +20,7 @@ void BuildEntry(Node& root, const StageGoal& goal, float width) {
   portrait.scale = Vec2(1.3f);
   item.missionIcon = portrait.AddChild("icon").Add<Image>();
   item.missionIcon->node().scale = MissionItem::scale1;
-  item.missionFlag = Picture(portrait, "icons/flag", {23, 19}, {26, 26});
+  item.missionFlag = Picture(portrait, "icons/flag", {25, 18}, {32, 32});
   if (goal.blockNum) Label(portrait, kOutlinedStyle.Sized(17), {0, -22}).SetNumber(goal.blockNum);
 
   const Vec2 right{30 + 6 * roominess, 0};

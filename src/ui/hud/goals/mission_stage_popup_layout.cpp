@@ -52,14 +52,13 @@ void BuildGoalCard(Node& root) {
 void BuildGoalCardWithShelf(Node& root) {
   constexpr float kHeight = 820;
   Node& panel = BuildCard(root, kHeight, kPopupAnimation);
-  panel.parent()->position.y = -40;
   auto& card = *root.Get<MissionStagePopup>();
   card.itembuyPopup = AddItemShelf(panel, {0, -72});
   const auto play = [&card] {
     Hub().Play_SFX(SFX::BUTTON_SOUND);
     card.Close();
   };
-  TextButton(panel, "play", "GOAL_PLAY", {{0, 4 - kHeight / 2}, {340, 112}, Hue::kGold, "icons/play"}, play);
+  TextButton(panel, "play", "GOAL_PLAY", {{0, 4 - kHeight / 2}, {340, 112}, Hue::kGold}, play);
 }
 
 }  // namespace wc

@@ -18,7 +18,7 @@ const AnimationLayer kCrossing{
 
 void BuildMovesWarning(Node& root) {
   root.layer = kEffectLayer;
-  Node& banner = root.AddChild("banner", {0, 318});
+  Node& banner = root.AddChild("banner", {0, 332});
   Ribbon(banner, {0, 0}, 460).SetPhrase("HUD_FIVE_MOVES");
   root.Add<Animator>(kCrossing);
 }

@@ -83,7 +83,7 @@ void BuildStageDisplay(Node& root) {
   AddMoveBox(display, mission);
   AddGoalBox(display, mission);
   AddScoreStrip(display, mission);
-  AddItemButtons(display);
+  AddItemButtons(display, -40);
 
   display.m_debugLevel = Label(root, kOutlinedStyle.Sized(20), {0, 358});
   display.m_debugLevel->node().name = "difficulty";
