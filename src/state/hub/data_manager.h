@@ -104,7 +104,7 @@ class Data_Manager : public Component, public IInit {
   void Awake() override;
   void OnDestroy() override;
   void Init() override;
-  // Reads stage `MainSceneScript::stageNum` of the current theme. Throws StageError.
+  // Reads the stage at `MainSceneScript::StageAddress`. Throws StageError.
   void LoadStageData();
   // Adds the whole seconds since the stage began to its record, and saves the profile.
   void RecordStagePlayTime();

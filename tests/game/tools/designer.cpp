@@ -1,5 +1,7 @@
 #include "game/tools/designer.h"
 
+#include "support/player/board_play.h"
+
 namespace wc {
 namespace {
 
@@ -7,17 +9,16 @@ using Kind = InputEvent::Kind;
 
 const std::string kStageFolder = "StageData/stage/";
 
-std::string StageText(int mapSize) {
-  return R"({"mapType": 2, "clearScore": 400, "moveLimitArray": [90, 95, 99], "creationLimit": 1, "mapSize": )" +
-         std::to_string(mapSize) + R"(, "stages": [{"uid": 2, "blockType": 1}, {"x": 2, "uid": 2, "blockType": 1}]})";
+std::string TwoPenguins(int side) {
+  return StageText("2 . 2", {.side = side, .moves = 90, .spawns = 1, .stars = {400}});
 }
 
 }  // namespace
 
 Designer::Designer(LaunchOptions launch)
-    : Player(
-          {.launch = launch,
-           .assets = {{kStageFolder + "Normal/1.json", StageText(1)}, {kStageFolder + "Hard/1.json", StageText(2)}}}) {}
+    : Player({.launch = launch,
+              .assets = {{kStageFolder + "Normal/1.json", TwoPenguins(4)},
+                         {kStageFolder + "Hard/1.json", TwoPenguins(5)}}}) {}
 
 void Designer::Type(std::string_view field, std::string_view text) {
   Tap(field);

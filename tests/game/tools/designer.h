@@ -9,7 +9,7 @@ namespace wc {
 // board with two 2s; stage 1 of Hard is 5 by 5; neither has a stage 9000.
 class Designer : public Player {
  public:
-  explicit Designer(LaunchOptions launch = {.editor = true});
+  explicit Designer(LaunchOptions launch = {.designer = true, .editor = true});
 
   // Clicks into a field and types, which replaces a number.
   void Type(std::string_view field, std::string_view text);
