@@ -22,6 +22,12 @@ class SteadyAnimator : public Animator {
  public:
   using Animator::Animator;
 
+  // Posed from the frame in which it is shown.
+  void OnEnable() override {
+    Animator::OnEnable();
+    Animate();
+  }
+
   void Animate() override {
     Animator::Animate();  // takes the triggers, and with them the length
     SetFloat(kPhase, std::fmod(Clock::Now() / State().length, 1));

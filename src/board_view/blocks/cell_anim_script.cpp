@@ -31,6 +31,7 @@ void Cell_Anim_Script::AnimationStart(int BlockNum, SOUND_SET soundSet) {
 }
 
 void Cell_Anim_Script::Animate() {
+  if (node().scale.x == 0) return;  // parked, or yet to appear
   const std::optional<float> share = LoopShare();
   if (!share) return;
   for (const SongLayer& layer : kSongLayers) {

@@ -17,6 +17,7 @@ namespace {
 
 constexpr char kStartle[] = "CannotMove";
 constexpr float kLandingBand = 0.2f;
+constexpr float kWidestArc = 2.6f;  // keeps a long number on the canvas
 
 bool IsClassic() { return MainSceneScript::mode == GameMode::Classic; }
 
@@ -30,6 +31,7 @@ Sequence FlyToScore(Ref<Node> text) {
   const Vec2 score = CurrentTopInfo().m_ScoreAddZoomLabel->node().WorldPosition();
   while (!HasArrived(text->position, score)) {
     text->position = Slerp(text->position, score, 1 - std::pow(0.95f, 60 * Clock::Delta()));
+    text->position.x = std::clamp(text->position.x, -kWidestArc, kWidestArc);
     co_await NextFrame();
   }
 }

@@ -32,9 +32,9 @@ void AddHead(Node& figure, Panel_Script& view) {
 }
 
 void AddTune(Node& figure, Panel_Script& view) {
-  view.tune = figure.AddChild("tune", Vec2{52, 4} - kFeet);
+  view.tune = figure.AddChild("tune", Vec2{58, 22} - kFeet);
   view.tune->order = kNumberOrder - 1;
-  view.tune->AddChild("note", {0, 0}, {26, 31}).Add<Image>("effects/note-gold");
+  view.tune->AddChild("note", {0, 0}, {32, 38}).Add<Image>("effects/note-mint");
 }
 
 }  // namespace

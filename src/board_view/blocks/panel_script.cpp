@@ -18,6 +18,7 @@ namespace wc {
 namespace {
 
 constexpr int kTimeBombWarning = 5;
+constexpr Vec2 kNumberLift{0, 4};  // keeps the digits clear of the feet
 
 const Pos_Corrention& RowOf(int value) { return Hub().m_Emotion_Corrention_List[ValueIndex(value)]; }
 Vec2 InArt(Vec2 rowPlace) { return rowPlace / kWorldPerCanvas; }
@@ -47,8 +48,6 @@ void Panel_Script::SetActive(bool isActive) {
   if (active && !isActive && cellType == BlockType::Normal) departedValue_ = m_BlockNum;
   active = isActive;
   if (!active) StopTagged(this);
-  // A parked view has nothing to animate.
-  AnimScript->SetEnabled(active);
 }
 
 void Panel_Script::SetPos(int column, int row) {
@@ -107,7 +106,7 @@ void Panel_Script::ShowNumber() {
   const float scale = row.NumSize / kWorldPerCanvas;
   m_BlockNumText->SetNumber(m_BlockNum);
   m_BlockNumText->style = {.size = NumberTypeSize(m_BlockNum) / scale, .color = row.color};
-  m_BlockNumText->node().position = InArt(row.NumPos) - kFeet;
+  m_BlockNumText->node().position = InArt(row.NumPos) + kNumberLift - kFeet;
   m_BlockNumText->node().scale = Vec2(scale);
 }
 
@@ -145,7 +144,10 @@ void Panel_Script::UpdateTimeBomb() {
   Node& bomb = *attr1TypeObject.back();
   timeBombCountTxt->SetNumber(timeBombCount);
   bomb.SetActive(timeBombCount != 0);
-  if (timeBombCount != 0) bomb.Get<Animator>()->SetTrigger(timeBombCount <= kTimeBombWarning ? "warnning" : "normal");
+  if (timeBombCount == 0) return;
+  Animator& fuse = *bomb.Get<Animator>();
+  fuse.SetTrigger(timeBombCount <= kTimeBombWarning ? "warnning" : "normal");
+  fuse.Animate();  // one that is shown for the first time would otherwise miss a frame
 }
 
 void Panel_Script::SetSpriteOrderBack() {

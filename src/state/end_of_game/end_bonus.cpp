@@ -7,6 +7,7 @@
 #include "board_view/effects/particle_manager.h"
 #include "engine/device.h"
 #include "engine/draw/text.h"
+#include "engine/motion/animator.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/hud/goals/mission_info.h"
@@ -36,6 +37,7 @@ void ReceiveLight(const Ref<Panel_Script>& view) {
     hub.BeatSoundRemove(view->m_BlockNum);
     view->UpgradeBlock();
     view->StartAnimation(hub.m_Current_Sound_Set);
+    view->rootAnimator->SetTrigger("merge");
   }
   hub.m_Particle_Manager->PlayEffect(PARTICLEEFFECT::BONUSBG, view->node().WorldPosition());
   hub.Play_SFX(SFX::COIN_SOUND);

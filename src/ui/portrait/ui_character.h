@@ -48,7 +48,7 @@ class UICharacter : public Component {
 };
 
 // How far a portrait's pictures are drawn above its centre.
-inline constexpr Vec2 kPortraitLift{0, 13};
+inline constexpr Vec2 kPortraitLift{0, 9};
 
 // Adds a child "portrait", 150 by 200 around `position` before `scale`.
 UICharacter& Portrait(Node& parent, Vec2 position = {0, 0}, float scale = 1);

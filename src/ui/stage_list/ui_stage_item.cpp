@@ -5,6 +5,7 @@
 
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/scene/clock.h"
 #include "state/hub/data_manager.h"
 #include "ui/kit/palette.h"
 #include "ui/main_scene/main_scene_script.h"
@@ -58,8 +59,8 @@ void UIStageItem::SetItem(int stage, int starNum, bool isLock) {
   node().name = fmt::format("stage_{}", stage + 1);
   iconBG->SetActive(isCurrent);
   playTag->SetActive(isCurrent);
-  seq_.Cancel();
-  if (isCurrent) ColorTween();
+  iconBGColor->color = kColor1;
+  cycleTime_ = 0;
 
   missionIconView->sprite = MissionIcon(progress_.MissionOf(stage));
   stageNum->SetNumber(stage + 1);
@@ -80,11 +81,10 @@ void UIStageItem::ShowLook(Button::Look look) {
   root->position.y = isPressed ? -10 : 0;
 }
 
-void UIStageItem::ColorTween() {
-  iconBGColor->color = kColor1;
-  seq_ = TweenValue(node(), 0, kCycleSeconds, kCycleSeconds, [this](float time) {
-           iconBGColor->color = CycleColor(time);
-         }).Then([this] { ColorTween(); });
+void UIStageItem::Update() {
+  if (!iconBG->IsActive()) return;
+  cycleTime_ = std::fmod(cycleTime_ + Clock::Delta(), kCycleSeconds);
+  iconBGColor->color = CycleColor(cycleTime_);
 }
 
 void UIStageItem::OnClick() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "ui/stage_list/theme.h"
@@ -33,15 +32,15 @@ class UIStageItem : public Component {
   void SetVisible(bool isVisible) { node().SetActive(isVisible); }
 
   void Awake() override;
+  void Update() override;
 
  private:
   void ShowLook(Button::Look look);
-  void ColorTween();
   void OnClick();
 
   const ThemeProgress& progress_;
   int stageIdx_ = 0;
-  Tween seq_;
+  float cycleTime_ = 0;  // of the current stage's colours
 };
 
 UIStageItem& AddStageItem(Node& parent, Vec2 position, const ThemeProgress& progress);

@@ -1,0 +1,78 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "allocation_count.h"
+#include "board/controller/game_manager.h"
+#include "board_view/effects/object_pooler.h"
+#include "engine/draw/painter.h"
+#include "engine/engine.h"
+#include "null_renderer.h"
+#include "support/player/board_play.h"
+
+namespace wc {
+namespace {
+
+// An 8 by 8 board whose rows have one gap each, so that every swipe sideways slides all 56 blocks; or without the gaps.
+std::string FullBoard(bool hasGaps) {
+  std::string picture;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) picture += hasGaps && x == 7 ? "." : std::to_string(2 << (x + 3 * y) % 14) + " ";
+    if (y < 7) picture += " / ";
+  }
+  return picture;
+}
+
+PlayerOptions WithoutRenderer(bool hasGaps) {
+  return {.stage = StageText(FullBoard(hasGaps), {.side = 8, .moves = 1'000'000}),
+          .prepareDevice = [](auto& device) { device.window.UseRenderer(std::make_unique<NullRenderer>()); }};
+}
+
+void PlayFrames(Player& player, int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    player.Step();
+    player.engine().Draw();
+  }
+}
+
+// One frame of 64 singing animals, up to the renderer. The virtual device's mixing is part of it.
+void BoardFrameAtRest(benchmark::State& state) {
+  Player player(WithoutRenderer(false));
+  AwaitBoard(player);
+  PlayFrames(player, 1200);
+  long allocated = 0;
+  for (auto _ : state) {
+    const long before = AllocationCount();
+    PlayFrames(player, 1);
+    allocated += AllocationCount() - before;
+  }
+  state.counters["allocations"] = allocated;
+}
+
+// The frame that answers a swipe.
+void BoardRedrawFrame(benchmark::State& state) {
+  Player player(WithoutRenderer(true));
+  AwaitBoard(player);
+  int turn = 0;
+  const auto playTurn = [&] {
+    Board().MovePanel(++turn % 2 ? DRAG_DIRECTION::RIGHT : DRAG_DIRECTION::LEFT);
+    const auto start = std::chrono::steady_clock::now();
+    PlayFrames(player, 1);
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    PlayFrames(player, 12);
+    return taken.count();
+  };
+  while (turn < 100) playTurn();
+
+  const Pool& views = *ObjectPooler::Get(OBJECTPOOL::CHARACTER);
+  const int viewsBefore = views.CopiesMade(), rastersBefore = Painter::Get().uploads();
+  for (auto _ : state) state.SetIterationTime(playTurn());
+  state.counters["new_views"] = views.CopiesMade() - viewsBefore;
+  state.counters["new_rasters"] = Painter::Get().uploads() - rastersBefore;
+}
+
+BENCHMARK(BoardFrameAtRest)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BoardRedrawFrame)->Iterations(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace wc

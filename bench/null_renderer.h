@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/renderer.h"
+
+namespace wc {
+
+// Draws nothing, so that a frame's time is the game's own share.
+class NullRenderer : public Renderer {
+ public:
+  std::unique_ptr<Texture> CreateTexture(IntVec2) override { return std::make_unique<NullTexture>(); }
+  void BeginFrame(Color) override {}
+  void Draw(const Triangles&) override {}
+  Bitmap ReadPixels() override { return {}; }
+  void Present() override {}
+
+ private:
+  struct NullTexture : Texture {
+    void Update(IntVec2, const Bitmap&) override {}
+  };
+};
+
+}  // namespace wc
