@@ -59,9 +59,10 @@ void BuildMusicShop(Node& root) {
   mark.node().parent()->rotation = 10;
   shop.m_newMarks = {mark.node().parent()};
 
+  Picture(panel, "kit/card", {0, -332}, {584, 92});
   for (const float side : {-1, 1})
-    Picture(panel, "icons/note", {side * 250, -340}, {52, 52}).node().Add<Animator>(kFloat);
-  shop.m_AlbumTitle = Label(panel, kHeadingStyle.Sized(42), {0, -340}, {430, 60});
+    Picture(panel, "icons/note", {side * 246, -328}, {52, 52}).node().Add<Animator>(kFloat);
+  shop.m_AlbumTitle = Label(panel, kHeadingStyle.Sized(42), {0, -328}, {430, 60});
   shop.m_Button_Select =
       TextButton(panel, "select", "MUSIC_02", {{0, -445}, {320, 104}}, [&shop] { shop.Button_Select(); });
   shop.m_ButtenSelect_Label = LabelOf(*shop.m_Button_Select);

@@ -26,6 +26,7 @@ void CollectionGetPopup::SetItem(const MusicCollectionData& piece) {
     items[slot]->sprite = items_off[slot]->sprite = shown.iconName;
     if (shown.key == piece.key) {
       newSlot = itemAnimator[slot];
+      newSlot->node().SetParent(*newSlot->node().parent());  // to land over its neighbours
     } else if (Profile().CheckCollectionStatus(dataSet.set, shown.key)) {
       itemAnimator[slot]->SetTrigger("on");
     }

@@ -8,8 +8,8 @@ namespace wc {
 namespace {
 
 const AnimationLayer kSlotAnimation{
-    .states = {{.name = "off", .tracks = {{"won", Property::kAlpha, {{0, 0}}}, {"shine", Property::kAlpha, {{0, 0}}}}},
-               {.name = "on", .tracks = {{"shine", Property::kAlpha, {{0, 0}}}}},
+    .states = {{.name = "off", .tracks = {{"won", Property::kAlpha, {{0, 0}}}}},
+               {.name = "on", .tracks = {{"won/shine", Property::kAlpha, {{0, 0}}}}},
                {.name = "action",
                 .length = 0.6f,
                 .tracks = {{"won", Property::kAlpha, {{0, 0}, {0.08f, 1}}},
@@ -17,7 +17,7 @@ const AnimationLayer kSlotAnimation{
                             Property::kScale,
                             {{0, 2.2f}, {0.2f, 0.9f, Ease::kInQuad}, {0.45f, 1.1f, Ease::kOutBack}}},
                            {"won/icon", Property::kRotation, {{0, 25}, {0.2f, -6}, {0.45f, 0}}},
-                           {"shine", Property::kScale, {{0.15f, 0}, {0.6f, 1, Ease::kOutBack}}}},
+                           {"won/shine", Property::kScale, {{0.15f, 0}, {0.6f, 1, Ease::kOutBack}}}},
                 .events = {{0.15f, "land"}}}}};
 
 void AddSlot(CollectionGetPopup& popup, Node& panel, int index) {
@@ -29,12 +29,8 @@ void AddSlot(CollectionGetPopup& popup, Node& panel, int index) {
 
   Node& won = slot.AddChild("won");
   Picture(won, "kit/well-lit", {0, 0}, kWell);
-  Node& shine = slot.AddChild("shine");
-  shine.order = 1;
-  Rays(shine, {0, 0}, 250, kGold);
-  Node& icon = won.AddChild("icon");
-  icon.order = 2;
-  popup.items[index] = icon.Add<Image>();
+  Rays(won.AddChild("shine"), {0, 0}, 250, kGold);
+  popup.items[index] = won.AddChild("icon").Add<Image>();
 
   popup.itemAnimator[index] = slot.Add<Animator>(kSlotAnimation);
   popup.itemAnimator[index]->On("land", [] { Hub().Play_SFX(SFX::GET_STAR); });

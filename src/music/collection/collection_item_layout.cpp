@@ -15,7 +15,7 @@ void AddRewardViews(CollectionItem& item, Node& place) {
   item.viewRewardNone = Picture(place, "kit/well", {0, 0}, kRewardSize).node();
   item.btnText1 = AddAmount(*item.viewRewardNone, kCaptionStyle.Sized(30));
 
-  item.btnReward = BlankButton(place, "reward", {.size = kRewardSize, .hue = Hue::kGreen});
+  item.btnReward = BlankButton(place, "reward", {.size = kRewardSize - Vec2(12), .hue = Hue::kGreen});
   item.viewReward = item.btnReward->node();
   item.viewReward->Add<Animator>(kPulse);
   item.btnText = AddAmount(FaceOf(*item.btnReward), StyleOn(Hue::kGreen, 30));

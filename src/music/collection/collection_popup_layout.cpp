@@ -8,7 +8,7 @@ namespace wc {
 namespace {
 
 constexpr Vec2 kTop{0.5f, 1};
-constexpr float kTitleHeight = 140;
+@ float kWidestWindow = 6000;
 
 void AddExplanation(Node& content) {
   Singer(content, 64, {.position = {-250, -128}, .isSuper = true});
@@ -22,7 +22,7 @@ void AddExplanation(Node& content) {
 void BuildCollectionPopup(Node& root) {
   auto& popup = root.Add<CollectionPopup>();
   Node& page = PopupShell(root).FillParent();
-  root.Find("dimmer")->Get<ColorFill>()->color = Rgb(0x3a2766).WithAlpha(0.97f);
+  root.Find("dimmer")->Get<ColorFill>()->color = Rgb(0x4a3283);
   root.Get<PopupHelper>()->soundEffect = false;  // previews are heard over it
 
   Node& list = page.AddChild("list").FillParent({0, kTitleHeight / 2});
@@ -32,7 +32,10 @@ void BuildCollectionPopup(Node& root) {
   popup.collectionSetRoot = popup.scrollrect->content().AddChild("sets", {0, -250});
 
   Node& head = page.AddChild("head").AnchorTo(kTop);
-  Ribbon(head, {0, -70}, 400).SetPhrase("COLLECTION_TITLE");
+  Node& band = head.AddChild("band", {0, -kTitleHeight / 2}, {kWidestWindow, kTitleHeight});
+  band.Add<ColorFill>(Rgb(0x6238c0));
+  band.AddChild("edge", {0, -kTitleHeight / 2}, {kWidestWindow, 4}).Add<ColorFill>(kInk);
+  Ribbon(head, {0, -64}, 400).SetPhrase("COLLECTION_TITLE");
   IconButton(
       head, "close", "icons/close", {304, -68}, [&root] { root.Get<PopupClose>()->Close(); }, Hue::kRed, 76);
 }
