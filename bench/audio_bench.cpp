@@ -51,7 +51,7 @@ struct Band : AudioOutput {
   std::array<StereoFrame, kBufferFrames> buffer;
 };
 
-// "core" is the share of one core that mixing takes; the aim is under 0.01 (10m).
+// "per_second" is the processor time that a second of sound takes; the aim is under 10 ms.
 void MixTwelveLayersAndEightEffects(benchmark::State& state) {
   Band band;
   if (!band.layers[0].clip()) return state.SkipWithError("the sounds are not baked");
@@ -64,7 +64,7 @@ void MixTwelveLayersAndEightEffects(benchmark::State& state) {
     effect.Play();
   }
   for (auto _ : state) band.FillBuffer();
-  state.counters["core"] = {static_cast<double>(kBufferFrames) / kSampleRate,
+  state.counters["per_second"] = {static_cast<double>(kBufferFrames) / kSampleRate,
                             benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
 }
 BENCHMARK(MixTwelveLayersAndEightEffects)->ArgName("muffled")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -8,7 +8,8 @@ namespace wc {
 namespace {
 
 constexpr Vec2 kTop{0.5f, 1};
-@ float kWidestWindow = 6000;
+constexpr float kTitleHeight = 140;
+constexpr float kWidestWindow = 6000;
 
 void AddExplanation(Node& content) {
   Singer(content, 64, {.position = {-250, -128}, .isSuper = true});
