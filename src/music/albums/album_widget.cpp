@@ -5,6 +5,7 @@
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/main_scene/check_mode_toggle.h"
 #include "ui/main_scene/main_scene_script.h"
 
 namespace wc {
@@ -13,27 +14,22 @@ namespace {
 constexpr float kRingDiameter = 96;
 constexpr float kCoverDiameter = 72;
 
-// A stage has its own song, so there the album is only a display.
-class ClassicOnly : public Component {
- public:
-  ClassicOnly(Button& button, Node& extras) : button_(button), extras_(extras) {}
-
-  void OnEnable() override {
-    const bool isClassic = MainSceneScript::mode == GameMode::Classic;
-    button_->SetInteractable(isClassic);
-    extras_->SetActive(isClassic);
-  }
-
- private:
-  Ref<Button> button_;
-  Ref<Node> extras_;
-};
-
 Image& Disc(Node& parent, std::string name, float diameter, Color color) {
   Image& disc = Picture(parent, "kit/circle", {0, 0}, Vec2(diameter));
   disc.node().name = std::move(name);
   disc.color = color;
   return disc;
+}
+
+void AddControl(Node& album) {
+  constexpr Vec2 kCorner{42, 36};
+  Node& inClassic = album.AddChild("in_classic");
+  Buttons().m_BeatSelectNewMark.push_back(Mark(inClassic, kCorner));
+  Node& inStage = Picture(album, "icons/record", kCorner, {42, 42}).node();
+  album.Add<CheckModeToggle>().checkList = {{GameMode::Classic, {inClassic}}, {GameMode::Stage, {inStage}}};
+  MakePressable(album, [] {
+    MainSceneScript::mode == GameMode::Stage ? Buttons().Button_MyBGMIngame() : Buttons().Button_BeatSelect();
+  });
 }
 
 }  // namespace
@@ -55,10 +51,7 @@ Node& AlbumWidget(Node& parent, Vec2 position) {
   Hub().m_GameSceneAlbumCover = cover;
   Hub().m_GameSceneAlbumTitle = Pill(album, Hue::kViolet, {0, -55}, {172, 32});
 
-  Node& mark = Mark(album.AddChild("classic_only"), {42, 36});
-  Buttons().m_BeatSelectNewMark.push_back(mark);
-  Button& button = MakePressable(album, [] { Buttons().Button_BeatSelect(); });
-  album.Add<ClassicOnly>(button, *mark.parent());
+  AddControl(album);
   return album;
 }
 

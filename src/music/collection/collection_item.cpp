@@ -53,6 +53,7 @@ void CollectionItem::TakeReward() {
   if (IsComplete() && !IsRewardTaken()) {
     Profile().GetCollectionStatus(mcDataSet_->set)->isReward = true;
     Hub().AddCoin(mcDataSet_->reward);  // saves the mark with the gold
+    Hub().GetRewardCoinSpot(btnReward->node().WorldPosition(), mcDataSet_->reward);
     Hub().Play_SFX(SFX::COIN_SOUND);
   }
   UpdateItem();

@@ -4,6 +4,7 @@
 #include "ui/button_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/settings/menu_popup.h"
+#include "ui/popups/popup_helper.h"
 
 namespace wc {
 namespace {
@@ -120,6 +121,7 @@ void BuildSettingsMenu(Node& root) {
       kHeadRoom + 3 * kSwitchPitch + RowCount(entries) * kEntryPitch + RowCount(links) * kLinkPitch + kFootRoom;
   Node& panel = PopupFrame(root, {.title = "SETTING_TITLE", .height = height, .width = kPanelWidth, .host = 256});
   panel.parent()->position.y = -56;
+  root.Get<PopupHelper>()->soundEffect = false;  // the menu music is chosen from here, by ear
 
   float top = height / 2 - kHeadRoom;
   AddSoundSwitches(panel, top, menu);
