@@ -32,7 +32,10 @@ void UIMusicShop::ItemSetup() {
 }
 
 void UIMusicShop::Awake() {
-  if (!SongOf(SelectedBeat())) Settings().SetInt(kSelectedBeatKey, 0);
+  if (!SongOf(SelectedBeat())) {
+    Settings().SetInt(kSelectedBeatKey, 0);
+    Music().ChangeAlbumTitle(SelectedBeat());
+  }
   for (const MusicShopData& entry : musicShopList) {
     entry.button->onClick = [this, index = static_cast<int>(entry.beatID)] { OnSelected(index); };
   }

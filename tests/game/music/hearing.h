@@ -5,7 +5,8 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/device.h"
-#include "support/player/player.h"
+#include "board/rules/stage/stage_json.h"
+#include "support/player/board_play.h"
 
 namespace wc {
 
@@ -23,6 +24,17 @@ inline Clips Layers(char song, const std::set<int>& values) {
 }
 
 inline const Clips kMenuTrack{"menu/main.wav"};
+
+inline PlayerOptions WithSong(int set) {
+  return {.prepare = [set] { Settings().SetInt("SELECTED_BEAT", set); }};
+}
+
+// A stage of that picture and song.
+inline std::string StageWithSong(std::string_view picture, int set) {
+  StageData stage = DrawStage(picture);
+  stage.musicNumber = set;
+  return StageToJson(stage);
+}
 
 inline bool IsMuffled() { return Device::Get().mixer().snapshot().cutoffHertz < MixerSnapshot::kOpenCutoff; }
 

@@ -1,0 +1,79 @@
+#include "game/music/hearing.h"
+#include "music/albums/ui_music_shop.h"
+#include "state/hub/data_manager.h"
+
+namespace wc {
+namespace {
+
+using testing::IsEmpty;
+
+const std::set<int> kPreviewed{2, 4, 8, 16, 32, 64};
+
+TEST(MusicShop, ListeningInAGameAndClosingPutsBackItsSongAndItsBand) {
+  Player player(WithSong(1));
+  StartClassic(player, "2 2 128");
+  const LayerCounts counts = Hub().Cell_Count;
+  player.Tap("album");
+  EXPECT_EQ(Heard(), Layers('B', kPreviewed));
+  player.Tap("SetH/music_image");
+  EXPECT_EQ(Heard(), Layers('H', kPreviewed));
+  EXPECT_FALSE(IsMuffled());
+  EXPECT_THAT(FindFlaws(), IsEmpty());
+
+  player.Back();
+  player.TapAt(player.PointOf("SetC/music_image"));  // too late: it is closing
+  player.UntilGone("music_popup");
+  EXPECT_EQ(Heard(), Layers('B', {2, 128}));
+  EXPECT_EQ(Hub().Cell_Count, counts);
+  EXPECT_EQ(Settings().GetInt("SELECTED_BEAT"), 1);
+
+  PlayMove(player, DRAG_DIRECTION::LEFT);
+  player.Wait(0.3f);
+  EXPECT_GT(Hub().Cell_Count[1], 0) << "the counts outlive the popup";
+}
+
+TEST(MusicShop, ChoosingInAGameChangesItsSongAndAlbumAtOnce) {
+  Player player;
+  StartClassic(player, "2 8");
+  player.Tap("album");
+  player.Tap("SetD/music_image");
+  player.Tap("music_popup/select");
+  player.UntilGone("music_popup");
+  EXPECT_EQ(Heard(), Layers('D', {2, 8}));
+  EXPECT_EQ(player.TextOf("album"), Phrase("MUSIC_06"));
+  EXPECT_EQ(Hub().state, MENU_STATE::NONE);
+}
+
+TEST(MusicShop, AChoiceInTheMenuIsKeptAndTheMenuTrackComesBack) {
+  Player player(WithSong(10));
+  player.Wait(0.5f);
+  EXPECT_EQ(Heard(), kMenuTrack);
+  EXPECT_TRUE(player.Sees("songs/mark"));
+  int closings = 0;
+  UIMusicShop::OnCloseComplete = [&] { ++closings; };
+
+  player.Tap("songs");
+  player.Wait(0.5f);
+  EXPECT_EQ(Heard(), Layers('K', kPreviewed));
+  EXPECT_TRUE(player.CanTap("SetK/music_image")) << "the list opens on the song in use";
+  EXPECT_FALSE(player.CanTap("music_popup/select"));
+  player.Tap("SetF/music_image");
+  player.Tap("music_popup/select");
+  player.Wait(1);
+  EXPECT_EQ(Heard(), kMenuTrack);
+  EXPECT_EQ(closings, 1);
+
+  player.Restart();
+  EXPECT_FALSE(player.Sees("songs/mark"));
+  StartClassic(player, "4 16");
+  EXPECT_EQ(Heard(), Layers('F', {4, 16}));
+}
+
+TEST(MusicShop, TheMusicSwitchSilencesPreviewsToo) {
+  Player player({.prepare = [] { Settings().SetInt("BGM_STATE", 0); }});
+  player.Tap("songs");
+  EXPECT_EQ(Heard(), Clips{});
+}
+
+}  // namespace
+}  // namespace wc
