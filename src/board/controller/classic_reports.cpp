@@ -10,9 +10,14 @@ void Game_Manager::CheckMissionAchivement(int blockNum) {
   Hub().PlusCellGetNum(blockNum);
 }
 
+// Counts the model's animals: the hub's counts still hold this turn's merging pairs for another frame or two.
 void Game_Manager::CollectMusicPiece() {
+  LayerCounts singing{};
+  for (const auto& cell : currentSimulator->grid) {
+    if (cell && cell->blockType == BlockType::Normal && !cell->willbedestroy) ++singing[Data_Manager::returnArrayNum(cell->uid)];
+  }
   const int musicIdx = static_cast<int>(Hub().m_Current_Sound_Set) + 1;
-  const MusicCollectionData* piece = Profile().CollectionDataUpdate(musicIdx, Hub().Cell_Count);
+  const MusicCollectionData* piece = Profile().CollectionDataUpdate(musicIdx, singing);
   if (piece) Buttons().PopupInstantiate<CollectionGetPopup>(PopupType::COLLECTION_GET).SetItem(*piece);
 }
 

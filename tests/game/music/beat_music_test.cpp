@@ -17,6 +17,7 @@ float LoopTime() { return Music().m_MuteSoundForTimer.Time(); }
 
 void AwaitBoundary(Player& player) {
   player.Until([last = LoopTime()]() mutable { return LoopTime() < std::exchange(last, LoopTime()) ; }, "the boundary");
+  player.Step();
 }
 
 TEST(BeatMusic, EachValueHasItsLayer) {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "board/rules/simulator.h"
-#include "music/albums/ui_music_shop.h"
 #include "state/hub/data_manager.h"
 #include "support/player/player.h"
 
@@ -52,9 +51,6 @@ TEST(CollectionTable, ACasualPlayerMeetsEveryPatternOnTheSmallestBoard) {
   for (const MusicCollectionDataSet& dataSet : GameData().musicCollectionDataSet) {
     for (const MusicCollectionData& piece : dataSet.missionData) wanted.insert(piece.collectionData);
   }
-  Pattern preview;
-  std::ranges::copy(UIMusicShop::Cell_Count_preview, preview.begin());
-  EXPECT_FALSE(wanted.contains(preview)) << "listening to a song could collect a piece";
 
   Simulator imagined;
   for (int seed = 0; seed < 300 && !wanted.empty(); ++seed) {

@@ -33,7 +33,7 @@ inline PlayerOptions WithSong(int set) {
 inline std::string StageWithSong(std::string_view picture, int set) {
   StageData stage = DrawStage(picture);
   stage.musicNumber = set;
-  return StageToJson(stage);
+  return WriteStageCompact(stage);
 }
 
 inline bool IsMuffled() { return Device::Get().mixer().snapshot().cutoffHertz < MixerSnapshot::kOpenCutoff; }
