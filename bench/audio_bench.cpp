@@ -65,7 +65,7 @@ void MixTwelveLayersAndEightEffects(benchmark::State& state) {
   }
   for (auto _ : state) band.FillBuffer();
   state.counters["per_second"] = {static_cast<double>(kBufferFrames) / kSampleRate,
-                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
+                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
 }
 BENCHMARK(MixTwelveLayersAndEightEffects)->ArgName("muffled")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -14,7 +14,8 @@ void Game_Manager::CheckMissionAchivement(int blockNum) {
 void Game_Manager::CollectMusicPiece() {
   LayerCounts singing{};
   for (const auto& cell : currentSimulator->grid) {
-    if (cell && cell->blockType == BlockType::Normal && !cell->willbedestroy) ++singing[Data_Manager::returnArrayNum(cell->uid)];
+    if (cell && cell->blockType == BlockType::Normal && !cell->willbedestroy)
+      ++singing[Data_Manager::returnArrayNum(cell->uid)];
   }
   const int musicIdx = static_cast<int>(Hub().m_Current_Sound_Set) + 1;
   const MusicCollectionData* piece = Profile().CollectionDataUpdate(musicIdx, singing);

@@ -53,6 +53,7 @@ void ItemStorePopup::OnBuy() {
   CurrentTopInfo().ItemCountUpdate(*currentType);
   ShowOwnedCounts();
   ownedCounts[static_cast<int>(*currentType)]->node().GetInParents<Animator>()->SetTrigger("action");
+  Hub().Play_SFX(SFX::BUY_SOUND);
 }
 
 void ItemStorePopup::UpdateGoldCount() { goldCount->SetNumber(Profile().Coin()); }

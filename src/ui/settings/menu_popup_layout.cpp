@@ -3,8 +3,8 @@
 #include "state/hub/game_context.h"
 #include "ui/button_manager.h"
 #include "ui/kit/kit.h"
-#include "ui/settings/menu_popup.h"
 #include "ui/popups/popup_helper.h"
+#include "ui/settings/menu_popup.h"
 
 namespace wc {
 namespace {

@@ -1,12 +1,12 @@
 #include <ranges>
 
+#include "engine/draw/image.h"
+#include "engine/draw/text.h"
 #include "game/music/hearing.h"
 #include "music/beat/sound_manager.h"
 #include "music/beat/sound_timer.h"
-#include "engine/draw/image.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
-#include "engine/draw/text.h"
 
 namespace wc {
 namespace {
@@ -16,12 +16,12 @@ using enum DRAG_DIRECTION;
 float LoopTime() { return Music().m_MuteSoundForTimer.Time(); }
 
 void AwaitBoundary(Player& player) {
-  player.Until([last = LoopTime()]() mutable { return LoopTime() < std::exchange(last, LoopTime()) ; }, "the boundary");
+  player.Until([last = LoopTime()]() mutable { return LoopTime() < std::exchange(last, LoopTime()); }, "the boundary");
   player.Step();
 }
 
 TEST(BeatMusic, EachValueHasItsLayer) {
-  const std::pair<int, int> cases[] = {{2, 0},      {4, 1}, {2048, 10}, {4096, 11}, {8192, 11}, {16384, 11},
+  const std::pair<int, int> cases[] = {{2, 0},     {4, 1}, {2048, 10}, {4096, 11}, {8192, 11}, {16384, 11},
                                        {32768, 0}, {0, 0}, {-4, 0},    {10000, 0}, {10002, 0}};
   for (const auto& [value, layer] : cases) EXPECT_EQ(Data_Manager::returnArrayNum(value), layer) << value;
 }

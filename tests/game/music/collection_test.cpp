@@ -1,11 +1,11 @@
 #include <nlohmann/json.hpp>
 
-#include "platform/files.h"
-#include "support/common/project_paths.h"
 #include "engine/draw/text.h"
 #include "game/music/hearing.h"
 #include "music/collection/music_peice_counter.h"
+#include "platform/files.h"
 #include "state/hub/data_manager.h"
+#include "support/common/project_paths.h"
 
 namespace wc {
 namespace {
@@ -61,7 +61,9 @@ TEST(Collection, NothingIsCollectedWithAnotherSongOrInAStage) {
 }
 
 TEST(Collection, ACompleteSetPaysOnce) {
-  Player player(WithTable({.gold = 10, .prepare = [] { Profile().musicCollectionStatus = {{7, false, {"p1", "p2", "p4"}}}; }}));
+  Player player(WithTable({.gold = 10, .prepare = [] {
+                             Profile().musicCollectionStatus = {{7, false, {"p1", "p2", "p4"}}};
+                           }}));
   player.Tap("main_menu/collection");
   player.Until("3/4");
   EXPECT_FALSE(player.Sees("set7/reward"));
@@ -111,7 +113,8 @@ TEST(Collection, APreviewPutsBackWhateverWasPlaying) {
 
 TEST(Collection, ThePieceCounterStaysWithinItsGoal) {
   const Player player;
-  const auto prize = std::ranges::find_if(GameData().randomBoxData, [](auto& row) { return row.MusicPieceKey().has_value(); });
+  const auto prize =
+      std::ranges::find_if(GameData().randomBoxData, [](auto& row) { return row.MusicPieceKey().has_value(); });
   const std::string key(*prize->MusicPieceKey());
   const int need = Hub().gameSettingDict[key];
   for (const auto& [have, shown] : {std::pair{-1, 0}, {1, 1}, {need + 1, need}}) {

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "board/rules/stage/stage_json.h"
 #include "engine/audio/mixer.h"
 #include "engine/device.h"
-#include "board/rules/stage/stage_json.h"
 #include "support/player/board_play.h"
 
 namespace wc {

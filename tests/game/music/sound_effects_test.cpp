@@ -37,7 +37,9 @@ TEST_F(SoundEffects, TheQueueSoundsInTheNextFrameAndDropsDuplicatesWhereAsked) {
     Clips heard;
   } cases[] = {
       {"two ticks are one", {{TICK_TIMEBOMB, true}, {TICK_TIMEBOMB, true}}, {"sfx/TICK_TIMEBOMB.wav"}},
-      {"and the next frame starts afresh", {{TICK_TIMEBOMB, true}, {BOMB, true}}, {"sfx/TICK_TIMEBOMB.wav", "sfx/BOMB.wav"}},
+      {"and the next frame starts afresh",
+       {{TICK_TIMEBOMB, true}, {BOMB, true}},
+       {"sfx/TICK_TIMEBOMB.wav", "sfx/BOMB.wav"}},
       {"duplicable first", {{MERGE, false}, {MERGE, true}}, {"sfx/MERGE.wav"}},
       {"duplicable last", {{MERGE, true}, {MERGE, false}}, {"sfx/MERGE.wav", "sfx/MERGE.wav"}},
       {"no effect", {{NONE, false}}, {}},
