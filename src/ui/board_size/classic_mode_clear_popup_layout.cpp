@@ -23,10 +23,10 @@ const AnimationLayer kDropIn{
 // At the top of the screen, so that the game goes on beneath it.
 void BuildBoardSizeNotice(Node& root) {
   auto& notice = root.FillParent().Add<ClassicModeClearPopup>();
-  Node& card = Picture(root, "kit/card", {0, -150}, {660, 200}).node().AnchorTo({0.5f, 1});
+  Node& card = Picture(root, "kit/card", {0, -200}, {660, 190}).node().AnchorTo({0.5f, 1});
   Rays(card, {-226, 10}, 300);
   notice.animalSpot = card.AddChild("animal", {-226, 14});
-  notice.completeNumber = Pill(card, Hue::kViolet, {84, 96}, {190, 60});
+  notice.completeNumber = Pill(card, Hue::kViolet, {84, 86}, {190, 60});
   notice.completeNumberDesc = Label(card, kBodyStyle.Sized(32), {84, -8}, {430, 130});
   notice.animator = root.Add<Animator>(kDropIn);
 }

@@ -1,6 +1,7 @@
 #include "rewards/daily_missions/mission_manager.h"
 #include "rewards/daily_reward/side_buttons.h"
 #include "rewards/random_box/random_box_info.h"
+#include "engine/widgets/fill_screen.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/kit/kit.h"
@@ -49,8 +50,10 @@ const AnimationLayer kPeekAnimation{
 
 void AddPlayButtons(Node& menu) {
   Button& play = TextButton(menu, "play", "COMMON_04", {{0, -312}, {462, 134}, Hue::kGold, "icons/play"});
+  FaceOf(play).Find("play")->name = "icon";
   auto& stageButton = play.node().Add<StageButton>();
   stageButton.stageText = LabelOf(play);
+  stageButton.stageText->style.size = 64;
   play.onClick = [&stageButton] { stageButton.PlayStage(); };
   play.node().Add<Animator>(kPulse);
   TextButton(menu, "stages", "MENU_STAGES", {{-120, -444}, {224, 94}, Hue::kBlue, "icons/map"}, [] {
@@ -81,10 +84,20 @@ void AddSideButtons(Node& menu) {
                                   [] { Buttons().Button_Share_main(); });
   Buttons().m_shareMark = ShareBonusMark(share.node(), {20, 36});
   Button& songs =
-      CaptionedButton(menu, "songs", "icons/music", "MUSIC_01", LeftSlot(3), [] { Buttons().Button_BeatSelect(); });
+      CaptionedButton(menu, "songs", "icons/music", "MUSIC_01", RightSlot(2), [] { Buttons().Button_BeatSelect(); });
   Buttons().m_BeatSelectNewMark.push_back(Mark(songs.node(), {36, 36}));
-  CaptionedButton(menu, "settings", "icons/settings", "SETTING_TITLE", RightSlot(2),
-                  [] { Buttons().PopupOpen(PopupType::SETTING); });
+}
+
+void AddTopBar(Node& menu) {
+  Node& window = menu.AddChild("bunting");
+  window.Add<FillScreen>();
+  Picture(window, "menu/bunting-left", {-4, 4}).node().AnchorTo({0, 1}).Add<Animator>(kSway);
+  Picture(window, "menu/bunting-right", {4, 4}).node().AnchorTo({1, 1}).Add<Animator>(kSway);
+
+  Node& bar = menu.AddChild("top_bar", {0, -58}).AnchorTo({0.5f, 1});
+  GoldCounter(bar, {0, 0});
+  const auto openSettings = [] { Buttons().PopupOpen(PopupType::SETTING); };
+  IconButton(bar, "settings", "icons/settings", {300, 0}, openSettings, Hue::kCream, 86);
 }
 
 void AddEditorButton(Node& menu) {
@@ -95,7 +108,7 @@ void AddEditorButton(Node& menu) {
 void BuildMainMenu(Node& menu) {
   menu.FillParent();
   BuildBand(menu.AddChild("band"));
-  GoldCounter(menu, {0, -54}).node().AnchorTo({0.5f, 1});
+  AddTopBar(menu);
   AddSideButtons(menu);
   AddPlayButtons(menu);
   menu.Instantiate("random_box", BuildRandomBoxInfo).position = {0, -550};
@@ -105,11 +118,8 @@ void BuildMainMenu(Node& menu) {
 }  // namespace
 
 void BuildMenuScenery(Node& root) {
-  constexpr const char* kLandscapes[]{"menu/meadow.jpg", "menu/savanna.jpg", "menu/jungle.jpg"};
-  Image& landscape = Backdrop(root, "landscape");
-  landscape.sprite = Sprite::Backdrop(kLandscapes[std::clamp(Profile().currentTheme(), 0, kThemeCount - 1)]);
-  Picture(landscape.node(), "menu/bunting-left", {-4, 4}).node().AnchorTo({0, 1}).Add<Animator>(kSway);
-  Picture(landscape.node(), "menu/bunting-right", {4, 4}).node().AnchorTo({1, 1}).Add<Animator>(kSway);
+  const char* scenery = LookOfTheme(Profile().currentTheme()).scenery;
+  Backdrop(root, "landscape").sprite = Sprite::Backdrop(fmt::format("menu/{}.jpg", scenery));
 }
 
 void BuildMenus(Node& root) {

@@ -17,6 +17,7 @@ void AddCell(Node& cell, const HelpTopic& topic) {
   if (topic.animal) Singer(cell, topic.animal, {});
   if (topic.over) Picture(cell, topic.over);
   if (topic.badge) Picture(cell, topic.badge);
+  if (topic.number) Label(cell, StyleOn(Hue::kRed, 32), topic.numberPlace).Set(topic.number);
 }
 
 void AddTopic(Node& page, const HelpTopic& topic, float y) {

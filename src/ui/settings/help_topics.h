@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/geometry.h"
+
 namespace wc {
 
 struct HelpTopic {
@@ -14,6 +16,9 @@ struct HelpTopic {
   int animal = 0;
   const char* over = nullptr;
   const char* badge = nullptr;
+  const char* number = nullptr;  // on the flag or the time bomb
+  Vec2 numberPlace{0, 0};
+
   const char* gameSettingKey = nullptr;  // of the number that its text names
 };
 

@@ -1,5 +1,6 @@
 #include "ui/settings/menu_popup.h"
 
+#include "board/controller/game_manager.h"
 #include "engine/device.h"
 #include "engine/widgets/toggle.h"
 #include "state/hub/data_manager.h"
@@ -8,6 +9,11 @@
 #include "ui/main_scene/main_scene_script.h"
 
 namespace wc {
+namespace {
+
+bool IsStageCleared() { return MainSceneScript::mode == GameMode::Stage && Board().currentSimulator->missionClear; }
+
+}  // namespace
 
 void MenuPopup::Awake() {
   OnPopupBack(node(), [this] { CloseMenu(); });
@@ -42,8 +48,14 @@ void MenuPopup::CloseMenu() {
   node().Get<PopupClose>()->Close();
 }
 
-void MenuPopup::ingameHome() { Buttons().Button_HomeFromGame(); }
+void MenuPopup::ingameHome() {
+  if (IsStageCleared()) return CloseMenu();
+  Buttons().Button_HomeFromGame();
+}
 
-void MenuPopup::ingameRetry() { Buttons().Button_RetryFromGame(); }
+void MenuPopup::ingameRetry() {
+  if (IsStageCleared()) return CloseMenu();
+  Buttons().Button_RetryFromGame();
+}
 
 }  // namespace wc

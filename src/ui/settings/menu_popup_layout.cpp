@@ -38,8 +38,9 @@ Entries SettingsEntries() {
 }
 
 Entries PauseEntries() {
-  Entries entries{{"help", "SETTING_HELP", "icons/help", &Button_Manager::Button_Help}};
-  return entries;
+  return {
+      {"help", "SETTING_HELP", "icons/help", &Button_Manager::Button_Help},
+  };
 }
 
 // Only those that have an address.

@@ -94,12 +94,16 @@ void BuildJungleLockPopup(Node& root) { BuildLockPopup(root, kJungleTheme, "THEM
 
 void BuildUnlockPopup(Node& root) {
   const int theme = UIHardMode::CheckHardMode() ? kHardTheme : kJungleTheme;
-  Dimmer(root.FillParent(), 0.82f);
+  Dimmer(root.FillParent(), 0.9f);
   Node& body = root.AddChild("body", {0, 40});
   Rays(body.AddChild("light"), {0, 0}, 820);
   Vignette(body, theme, {0, 0});
   ShadedVignette(body, theme, {0, 0});
   Picture(body, "rewards/lock");
+
+  Node& confetti = body.AddChild("confetti");
+  confetti.Add<ParticleSystem>(kConfetti);
+  confetti.SetActive(false);
 
   Node& news = body.AddChild("news");
   Ribbon(news, {0, 168}, 340, LookOfTheme(theme).ribbon).SetPhrase(LookOfTheme(theme).titleKey);
@@ -107,9 +111,9 @@ void BuildUnlockPopup(Node& root) {
   Label(news, "THEME_UNLOCKED_HINT", kOutlinedStyle.Sized(26).Wrapped(), {0, -262}, {500, 90});
 
   auto& animator = root.Add<Animator>(kUnlockAnimation);
-  animator.On("burst", [&body] {
+  animator.On("burst", [&confetti] {
     Hub().Play_SFX(SFX::RANDOMBOX_OPEN);
-    body.AddChild("confetti").Add<ParticleSystem>(kConfetti);
+    confetti.SetActive(true);
   });
   root.Add<AnimEndDeactive>();
 }

@@ -26,9 +26,9 @@ const ParticleEffect kTwinkles{.loop = true,
                                .emitters = {{
                                    .sprites = {"effects/twinkle"},
                                    .colors = {kWhite, kGold},
-                                   .rate = 2,
+                                   .rate = 6,
                                    .life = {0.7f, 1},
-                                   .area = {400, 150},
+                                   .area = {520, 210},
                                    .scale = {0.35f, 0.6f},
                                    .startSize = 0.2f,
                                    .fadeIn = 0.2f,
@@ -49,18 +49,18 @@ class ThemePadlock : public Component {
 void AddEmblems(Node& card, int current) {
   for (int theme = 0; theme < kThemeCount; ++theme) {
     const bool isCurrent = theme == current;
-    Picture(card, fmt::format("themes/emblem-{}", LookOfTheme(theme).scenery), {(theme - 1) * 54.f, 76},
+    Picture(card, fmt::format("themes/emblem-{}", LookOfTheme(theme).scenery), {(theme - 1) * 54.f, 80},
             Vec2(isCurrent ? 56 : 38));
   }
 }
 
 void AddNextTheme(Node& card, int next) {
   const ThemeLook& look = LookOfTheme(next);
-  Node& vignette = Picture(card, fmt::format("themes/{}", look.scenery), {-102, -2}, {176, 96}).node();
+  Node& vignette = Picture(card, fmt::format("themes/{}", look.scenery), {-104, 2}, {176, 96}).node();
   Picture(vignette, "icons/lock", {68, -26}, {56, 56}).node().Add<ThemePadlock>(next);
-  Label(card, "THEME_NEXT", kCaptionStyle.Sized(22), {74, 20}, {160, 32});
-  Label(card, look.titleKey, kHeadingStyle, {74, -16}, {160, 48});
-  Picture(card, "icons/next", {186, 0}, {64, 64}).node().Add<Animator>(kPulse);
+  Label(card, "THEME_NEXT", StyleOn(Hue::kBlue, 22), {68, 24}, {150, 32});
+  Label(card, look.titleKey, StyleOn(Hue::kBlue, 36), {68, -12}, {150, 52});
+  Picture(card, "icons/arrow-right", {172, 2}, {50, 50}).node().Add<Animator>(kPulse);
 }
 
 }  // namespace
@@ -70,7 +70,11 @@ void BuildThemeSwitch(Node& root) {
   Hub().m_hardMode = themes;
   themes.btnAnimator = root.Add<Animator>(kSwitchAnimation);
 
-  Node& card = Picture(root, "kit/card", {0, -12}, {420, 140}).node();
+  themes.particle = root.AddChild("twinkles", {0, -12});
+  themes.particle->Add<ParticleSystem>(kTwinkles);
+  themes.particle->SetActive(false);
+
+  Node& card = Picture(root, "kit/button-blue", {0, -16}, {424, 144}).node();
   card.name = "theme";
   AddNextTheme(card, (Profile().currentTheme() + 1) % kThemeCount);
   AddEmblems(card, Profile().currentTheme());
@@ -81,10 +85,6 @@ void BuildThemeSwitch(Node& root) {
     Hub().Play_SFX(SFX::BUTTON_SOUND);
     themes.ChangeMode();
   };
-
-  themes.particle = card.AddChild("twinkles");
-  themes.particle->Add<ParticleSystem>(kTwinkles);
-  themes.particle->SetActive(false);
 }
 
 }  // namespace wc

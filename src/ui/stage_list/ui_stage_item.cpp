@@ -64,7 +64,7 @@ void UIStageItem::SetItem(int stage, int starNum, bool isLock) {
 
   missionIconView->sprite = MissionIcon(progress_.MissionOf(stage));
   stageNum->SetNumber(stage + 1);
-  stageNum->node().position.y = isLock ? 24 : 10;
+  stageNum->node().position.y = isLock ? 22 : 8;
   stageNum->style = isLock ? StyleOn(Hue::kGrey, 38) : StyleOn(Hue::kGold, 46);
   if (!isLock && !isCurrent) stageNum->style.outline = LookOfTheme(progress_.theme).numberOutline;
   starView->node().SetActive(!isLock && !isCurrent);

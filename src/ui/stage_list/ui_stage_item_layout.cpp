@@ -22,7 +22,7 @@ UIStageItem& AddStageItem(Node& parent, Vec2 position, const ThemeProgress& prog
   item.playTag = play.node().parent();
   item.playTag->Add<Animator>(kPulse);
   item.missionIconView =
-      Picture(root, "kit/medallion", {48, 56}).node().AddChild("mission", {0, 0}, {40, 40}).Add<Image>();
+      Picture(root, "kit/medallion", {50, 62}).node().AddChild("mission", {0, 0}, {40, 40}).Add<Image>();
   return item;
 }
 

@@ -40,12 +40,12 @@ void AddTopBar(Node& bar, const ThemeProgress& progress) {
 
 void AddPanel(Node& root, UIStageList& list) {
   const ThemeLook& look = LookOfTheme(list.progress.theme);
-  Node& hosts = root.AddChild("hosts", {0, -178}).AnchorTo({0.5f, 1});
+  Node& hosts = root.AddChild("hosts", {0, -166}).AnchorTo({0.5f, 1});
   Singer(hosts, look.hosts[0], {.position = {-252, 0}, .scale = 0.9f});
   Singer(hosts, look.hosts[1], {.position = {252, 0}, .scale = 0.9f});
 
   Node& panel = Picture(root, "kit/panel").node().FillParent({30, 210});
-  Node& well = Picture(panel, "kit/well", {0, -12}).node().FillParent({20, 44});
+  Node& well = Picture(panel, "kit/well").node().FillParent({22, 46});
   well.position.y = -14;
   Node& viewport = well.AddChild("list").FillParent({0, 4});
   ScrollView::AddTo(viewport);
