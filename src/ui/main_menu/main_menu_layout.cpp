@@ -1,7 +1,7 @@
+#include "engine/widgets/fill_screen.h"
 #include "rewards/daily_missions/mission_manager.h"
 #include "rewards/daily_reward/side_buttons.h"
 #include "rewards/random_box/random_box_info.h"
-#include "engine/widgets/fill_screen.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/kit/kit.h"

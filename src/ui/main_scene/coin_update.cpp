@@ -1,5 +1,7 @@
 #include "ui/main_scene/coin_update.h"
 
+#include <algorithm>
+
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
@@ -32,7 +34,12 @@ void CoinUpdate::CountUp(int from, int to) {
 
 void CoinUpdate::StopCounting() { counting.Cancel(); }
 
-CoinUpdate* CoinUpdate::Newest() { return CoinUpdateText.empty() ? nullptr : CoinUpdateText.back(); }
+CoinUpdate* CoinUpdate::Newest() {
+  // The menu that has slid away stays shown, with no size.
+  const auto found = std::find_if(CoinUpdateText.rbegin(), CoinUpdateText.rend(),
+                                  [](const CoinUpdate* label) { return !label->node().ToWorld().IsCollapsed(); });
+  return found == CoinUpdateText.rend() ? nullptr : *found;
+}
 
 void CoinUpdate::OnEnable() {
   coinText->SetNumber(Profile().Coin());

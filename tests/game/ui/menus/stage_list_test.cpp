@@ -5,6 +5,7 @@
 #include "state/hub/data_manager.h"
 #include "support/player/player.h"
 #include "support/player/stage_progress.h"
+#include "ui/main_scene/coin_update.h"
 #include "ui/main_scene/main_scene_script.h"
 
 namespace wc {
@@ -83,6 +84,13 @@ TEST(StageList, OnlyTheFirstTapCountsAndTheThemeCannotChangeUnderIt) {
   player.TapAt(themeSwitch);
   player.Until(Phrase("LOAD_FAIL_STAGE", 2));
   EXPECT_EQ(Profile().currentTheme(), 0);
+}
+
+TEST(StageList, CoinsAimAtTheCounterOfTheMenuInSight) {
+  Player player(Progress(10, 0));
+  EXPECT_EQ(&CoinUpdate::Newest()->node(), FindVisible("main_menu/gold_counter"));
+  OpenList(player);
+  EXPECT_EQ(&CoinUpdate::Newest()->node(), FindVisible("stage_list/gold_counter"));
 }
 
 TEST(StageList, BothTheButtonAndTheKeyLeadBack) {
