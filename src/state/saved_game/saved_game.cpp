@@ -52,7 +52,7 @@ void Data_Manager::SaveGameData() {
       .m_ContinueGoldCount = m_ContinueGold_Count,
       .m_ContinueAdCount = m_ContinueAd_Count,
       .m_TempAddScore = TempAddScore,
-      .isResultOn = isLoadGameResultOn,
+      .isResultOn = World::FindShown("Result") != nullptr,
       .m_PanelList = PanelsOf(model),
       .mapSize = model.m_StageData->mapSize,
       .itemUseCount = std::vector(m_itemUseCount.begin(), m_itemUseCount.end()),

@@ -11,6 +11,15 @@ using enum DRAG_DIRECTION;
 using enum MapMissionType;
 using testing::IsEmpty;
 
+void AwaitEndBonus(Player& player, float frame = Player::kFrame) {
+  for (const bool isPaying : {true, false}) {
+    for (int frames = 0; (Data_Manager::CountGameOverScoreAction > 0) != isPaying; ++frames) {
+      ASSERT_LT(frames * frame, 30) << "the end bonus did not " << (isPaying ? "begin" : "end");
+      player.Step(frame);
+    }
+  }
+}
+
 TEST(StageClear, EveryMissionIsClearedOnceItsLastFlightHasLanded) {
   const struct {
     const char* name;
@@ -44,8 +53,61 @@ TEST(StageClear, EveryMissionIsClearedOnceItsLastFlightHasLanded) {
     player.Until([] { return Board().alreadyClear; });
     EXPECT_LE(Board().currentSimulator->moveCount, 1);
     EXPECT_EQ(Board().missionClearEffect, 0);
+    player.Until("clear_popup");
+    EXPECT_EQ(Profile().GetScore(0).clearCount, 1);
     EXPECT_EQ(Profile().GetScore(0).failCount, 0);
     EXPECT_THAT(FindFlaws(), IsEmpty());
+  }
+}
+
+TEST(StageClear, TheGoalCountersEndAsTheModelThoughFlightsOverlapTurns) {
+  const StageSketch sketch{.mission = Basic, .goals = {{4, 7}, {16, 9}}};
+  Player player({.stage = StageText("2 . 8 / 2 . 8 / 8 8 . 32 / 2 2 64 128", sketch)});
+  AwaitBoard(player);
+  player.Swipe(LEFT);
+  player.Wait(0.2f);
+  player.Swipe(UP);
+  EXPECT_TRUE(player.Sees("X 7"));
+  Settle(player);
+  EXPECT_TRUE(player.Sees("X 5"));
+  EXPECT_TRUE(player.Sees("X 7"));
+  EXPECT_FALSE(Hub().isGameOver);
+}
+
+TEST(StageClear, BonusTimePaysTheMovesLeftAndThenTheBlocks) {
+  const struct {
+    const char* name;
+    const char* picture;
+    int moves, clearScore;
+    int score;
+    const char* after;
+  } cases[] = {
+      {"no move left: the score is not raised", "2f 2", 1, 500, 4 + 2 * 4, "4"},
+      {"a light lands during the raise", "2f 2", 2, 500, 500 + 100 + 2 * 8, "8"},
+      {"no block that could grow", "512f 512", 4, 3000, 3000 + 2 * 1024, "1024"},
+      {"growth ends at 1024", "256f 256", 6, 100, 512 + 5 * 100 + 2 * 1024, "1024"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    const StageSketch sketch{.mission = Fruit, .moves = each.moves, .stars = {each.clearScore, 8000, 9000}};
+    Player player({.stage = StageText(each.picture, sketch)});
+    PlayMove(player, LEFT);
+    AwaitEndBonus(player);
+    EXPECT_EQ(Hub().m_Score, each.score);
+    EXPECT_EQ(ShownPicture(), each.after);
+  }
+}
+
+TEST(StageClear, FlightsAndBonusesLandAtAnyFrameRateInAnyWindow) {
+  const std::pair<IntVec2, float> cases[] = {{{720, 1680}, 1.f / 240}, {{1920, 1080}, 1.f / 12}, {{240, 1200}, 0.5f}};
+  for (const auto& [windowSize, frame] : cases) {
+    SCOPED_TRACE(frame);
+    const std::string picture = "2f 2 . . . . . 8 / . / . / . / . / . / . / 4f 4";
+    Player player({.windowSize = windowSize, .stage = StageText(picture, {.mission = Fruit, .side = 8, .moves = 1})});
+    AwaitBoard(player);
+    player.Swipe(LEFT);
+    AwaitEndBonus(player, frame);
+    EXPECT_EQ(Hub().m_Score, (4 + 8) + 2 * (4 + 8 + 8));
   }
 }
 
@@ -83,6 +145,8 @@ TEST(GameOver, EachLossIsCountedOnceAndOffersAContinue) {
     player.Until("chance_popup");
     EXPECT_EQ(Board().currentSimulator->moveCount, 1);
     EXPECT_EQ(ShownPicture(), ModelPicture());
+    player.Back();
+    player.Until("failed_popup");
     player.CrashAndRestart();
     EXPECT_EQ(Profile().GetScore(0).failCount, 1);
   }
@@ -107,6 +171,19 @@ TEST(GameOver, AStageFailsAtOnceWhenAContinueCouldNotHelpOrTooManyWereTaken) {
     player.Until(each.popup);
     EXPECT_EQ(Profile().GetScore(0).totalPlayTime >= 5, player.Sees("failed_popup"));
   }
+}
+
+TEST(GameOver, TheClassicResultWaitsForTheBonusOfEveryBlock) {
+  // Longer than the two seconds that it waits in any case.
+  std::string picture;
+  for (int row = 0; row < 7; ++row) picture += row % 2 ? "8 16 8 16 8 16 8 16 / " : "16 8 16 8 16 8 16 8 / ";
+  Player player;
+  StartClassic(player, ClassicGame(picture + ". 32 64 32 64 32 64 32", 8));
+  LoseGame(player);
+  int expected = Hub().m_Score;
+  for (const std::optional<SimCell>& cell : Board().currentSimulator->grid) expected += 2 * cell->uid;
+  player.Until("result_popup");
+  EXPECT_EQ(Hub().m_Score, expected);
 }
 
 TEST(GameOver, APauseOpenedDuringTheLastSlideMakesWayForTheOffer) {
