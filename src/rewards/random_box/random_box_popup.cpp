@@ -2,8 +2,8 @@
 
 #include "engine/draw/text.h"
 #include "engine/scene/world.h"
+#include "rewards/random_box/gauge/random_box_info.h"
 #include "rewards/random_box/random_box_get_popup.h"
-#include "rewards/random_box/random_box_info.h"
 #include "rewards/results/stage/result_stage_popup.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"

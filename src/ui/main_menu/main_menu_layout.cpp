@@ -1,7 +1,7 @@
 #include "engine/widgets/fill_screen.h"
 #include "rewards/daily_missions/mission_manager.h"
 #include "rewards/daily_reward/side_buttons.h"
-#include "rewards/random_box/random_box_info.h"
+#include "rewards/random_box/gauge/random_box_info.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/kit/kit.h"
@@ -82,7 +82,8 @@ void AddSideButtons(Node& menu) {
                   [] { Buttons().Button_Music(); });
   Button& share = CaptionedButton(menu, "share", "icons/share", "SHARE_BUTTON", RightSlot(1),
                                   [] { Buttons().Button_Share_main(); });
-  Buttons().m_shareMark = ShareBonusMark(share.node(), {20, 36});
+  Buttons().m_shareMark = ShareBonusMark(share.node(), {24, 40});
+  Buttons().m_shareMark->scale = Vec2(0.85f);
   Button& songs =
       CaptionedButton(menu, "songs", "icons/music", "MUSIC_01", RightSlot(2), [] { Buttons().Button_BeatSelect(); });
   Buttons().m_BeatSelectNewMark.push_back(Mark(songs.node(), {36, 36}));

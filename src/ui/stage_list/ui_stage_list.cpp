@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/widgets/recycling_list.h"
-#include "rewards/random_box/random_box_info.h"
+#include "rewards/random_box/gauge/random_box_info.h"
 #include "ui/stage_list/ui_stage_item.h"
 
 namespace wc {

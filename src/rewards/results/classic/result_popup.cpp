@@ -2,6 +2,7 @@
 
 #include "engine/device.h"
 #include "engine/draw/text.h"
+#include "rewards/daily_missions/mission_manager.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/portrait/ui_character.h"
@@ -21,6 +22,7 @@ void ResultPopup::OnEnable() {
   m_Label_Score->SetNumber(Hub().m_Score);
   PayGold();
   m_Character->SetCharacter(Hub().m_currentHighestNum, true);
+  Hub().m_Mission_Manager->ReportMission(0, Hub().m_Score);
   Hub().isResultEnd = true;
 }
 

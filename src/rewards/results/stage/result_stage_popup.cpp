@@ -7,7 +7,7 @@
 #include "engine/scene/clock.h"
 #include "engine/widgets/button.h"
 #include "music/beat/sound_manager.h"
-#include "rewards/random_box/box_meter.h"
+#include "rewards/random_box/gauge/box_meter.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/main_scene/main_scene_script.h"

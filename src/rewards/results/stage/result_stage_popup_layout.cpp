@@ -1,6 +1,6 @@
 #include "board_view/effects/particle_manager.h"
 #include "engine/draw/particles.h"
-#include "rewards/random_box/box_meter.h"
+#include "rewards/random_box/gauge/box_meter.h"
 #include "rewards/results/result_pieces.h"
 #include "rewards/results/stage/result_stage_popup.h"
 #include "rewards/results/stage/star_strip_layout.h"

@@ -1,9 +1,9 @@
-#include "rewards/random_box/random_box_info.h"
+#include "rewards/random_box/gauge/random_box_info.h"
 
-#include "rewards/random_box/box_meter.h"
+#include "engine/draw/text.h"
+#include "rewards/random_box/gauge/box_meter.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
-#include "ui/kit/kit.h"
 #include "ui/main_scene/main_scene_script.h"
 
 namespace wc {
@@ -34,13 +34,6 @@ void RandomBoxInfo::RewardOpen() {
   } else {
     MainScene().OpenNoti(Phrase("NEED_STAR"));
   }
-}
-
-void BuildRandomBoxInfo(Node& root) {
-  auto& info = root.Add<RandomBoxInfo>();
-  Picture(root, "kit/capsule", {-8, 0}, {416, 70}).rimScale = 70.f / 58;
-  info.meter = BoxMeter::AddTo(root, {0, 0}, 420, [&info] { info.RewardOpen(); });
-  info.description = Label(root, kOutlinedStyle.Sized(22), {0, -55}, {520, 32});
 }
 
 }  // namespace wc

@@ -1,12 +1,8 @@
-#include "rewards/random_box/box_meter.h"
-
-#include "state/hub/data_manager.h"
+#include "rewards/random_box/gauge/box_meter.h"
 #include "ui/kit/kit.h"
 
 namespace wc {
 namespace {
-
-constexpr int kStarsPerBox = Data_Manager::STAR_INTERVAL;
 
 const AnimationLayer kBoxAnimation{
     .states = {
@@ -20,10 +16,6 @@ const AnimationLayer kBoxAnimation{
     }};
 
 }  // namespace
-
-int UnspentStars() { return Profile().totalStar - Profile().usedStar; }
-
-bool HasRandomBox() { return UnspentStars() >= kStarsPerBox; }
 
 BoxMeter& BoxMeter::AddTo(Node& parent, Vec2 position, float width, std::function<void()> onClick) {
   Node& root = parent.AddChild("box", position, {width, 84});
@@ -47,15 +39,6 @@ BoxMeter& BoxMeter::AddTo(Node& parent, Vec2 position, float width, std::functio
   meter.boxCount->node().name = "count";
   meter.boxAnim = box.Add<Animator>(kBoxAnimation);
   return meter;
-}
-
-void BoxMeter::Show(int stars, int coming) {
-  gauge->SetProgress(stars, kStarsPerBox);
-  comingGauge->SetShare(coming > 0 ? static_cast<float>(stars + coming) / kStarsPerBox : 0);
-  comingCount->Set(fmt::format("+{}", coming));
-  comingCount->node().parent()->SetActive(coming > 0);
-  boxCount->SetNumber(stars / kStarsPerBox);
-  boxAnim->SetTrigger(stars < kStarsPerBox ? "off" : "get");
 }
 
 }  // namespace wc
