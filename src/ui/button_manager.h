@@ -137,6 +137,8 @@ class Button_Manager : public Component, public IInit {
 
   // ---- Statistics (rewards/statistics)
 
+  void Button_Stats();  // in no menu state, or from the classic result
+
   // ---- The game service (services)
 
   // ---- The designers' buttons (ui/settings)
