@@ -141,6 +141,16 @@ class Button_Manager : public Component, public IInit {
 
   // ---- The game service (services)
 
+  Ref<Node> m_GooglePlay_Obj;  // the panel that leads to the achievements and the leaderboards
+
+  void Button_Social();
+  void ShowLeaderBoard();
+  void ShowAchieveMent();
+  // Copies the profile to the cloud.
+  void Button_GoogleSave();
+  // Offers to replace the profile with the cloud's, and then loads the scene anew.
+  void Button_GoogleLoad();
+
   // ---- The designers' buttons (ui/settings)
 
   void Button_StageAllClear();

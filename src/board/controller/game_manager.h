@@ -67,6 +67,7 @@ class Game_Manager : public Component {
 
   // ---- What a classic game reports (classic_reports.cpp)
 
+  void CheckScoreAchivement();
   void CheckMissionAchivement(int blockNum);
 
   void LateUpdate() override { RunSlides(); }

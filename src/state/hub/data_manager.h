@@ -11,6 +11,7 @@
 #include "board_view/blocks/pos_corrention.h"
 #include "engine/scene/node.h"
 #include "music/sound_set.h"
+#include "platform/online/analytics.h"
 #include "state/hub/game_context.h"
 #include "state/hub/init.h"
 #include "state/hub/menu_state.h"
@@ -244,7 +245,31 @@ class Data_Manager : public Component, public IInit {
   // Whether a share would still pay today.
   bool CheckDailyShare() const;
 
-  // ---- Analytics (services/analytics)
+  // ---- Analytics (services/analytics); docs/analytics.md lists the events
+
+  using ItemUseCounts = std::array<int, kItemTypeCount>;
+
+  static void LogEvent(const std::string& eventName, const EventParameters& parameters);
+  static void GA_Event_Common(const std::string& eventName, const std::string& key, const std::string& value);
+  static void GA_Event_Service(const std::string& key, const std::string& value);
+  static void GA_LOG_SCREEN(const std::string& screen);
+  static void GA_Event_GoldCashSpend(const std::string& itemName);
+
+  // The words for the current theme and for the classic board's size.
+  static std::string GetGameMode();
+  static std::string GetMapSizeTag();
+
+  static void GA_Event_ClassicStart();
+  static void GA_Event_ClassicContinue();
+  static void GA_Event_ClassicEnd();
+  static void GA_Event_ClassicModeItem(const ItemUseCounts& itemUseCount, int goldContinues);
+  static void GA_Event_ClassicModeEtc_MyBGM();
+
+  // Of the current stage. The counts include this play, this clear and this failure.
+  static void GA_Event_PlayCount(int playCount);
+  static void GA_Event_Clear(const ScoreData& record);
+  static void GA_Event_Fail(const ScoreData& record);
+  static void GA_Event_EndItem(const ItemUseCounts& itemUseCount, int goldContinues);
 
  private:
   void Initialize();

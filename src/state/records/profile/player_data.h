@@ -32,6 +32,8 @@ class PlayerData : public ProfileRecord {
 
   // The cloud form.
   std::string ToJson() const;
+  // Whether `SaveFromJson` would take the text.
+  static bool IsProfileJson(std::string_view json);
   // Replaces the file, and no profile in memory, with the one in the text; false when the write fails. Throws
   // std::runtime_error, and writes nothing, when the text is no profile.
   [[nodiscard]] static bool SaveFromJson(const std::filesystem::path& dataFolder, std::string_view json);
