@@ -1,5 +1,6 @@
 #include "board/controller/game_manager.h"
 #include "music/collection/collection_get_popup.h"
+#include "rewards/daily_missions/mission_manager.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 
@@ -8,6 +9,7 @@ namespace wc {
 void Game_Manager::CheckMissionAchivement(int blockNum) {
   if (!currentSimulator->IsClassic()) return;
   Hub().PlusCellGetNum(blockNum);
+  Hub().m_Mission_Manager->ReportWithNotices(blockNum, 0);
 }
 
 // Counts the model's animals: the hub's counts still hold this turn's merging pairs for another frame or two.

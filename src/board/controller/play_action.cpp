@@ -5,6 +5,7 @@
 #include "board_view/effects/particle_manager.h"
 #include "board_view/grid/bg_panel_script.h"
 #include "engine/draw/text.h"
+#include "rewards/daily_missions/mission_manager.h"
 #include "state/hub/data_manager.h"
 
 namespace wc {
@@ -40,6 +41,11 @@ void ShowPraise(int combo) {
   if (combo == 5) effects.ShowPraise(Praise::kFantastic);
   if (combo == 10) effects.ShowPraise(Praise::kPerfect);
   if (combo == 15) effects.ShowPraise(Praise::kAmazing);
+}
+
+void ScoreTurn(int points) {
+  Hub().AddScore(points);
+  if (Board().currentSimulator->IsClassic()) Hub().m_Mission_Manager->ReportWithNotices(0, Hub().m_Score);
 }
 
 void RunOutOfMoves() {
@@ -81,7 +87,7 @@ void PlayAction(const ActionSet& action) {
     case COMBO:
       return ShowCombo(action.intValue);
     case SCORE_TURN:
-      return Hub().AddScore(action.intValue);
+      return ScoreTurn(action.intValue);
     case PRASING:
       return ShowPraise(action.intValue);
     case SFX:

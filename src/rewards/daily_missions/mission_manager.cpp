@@ -58,8 +58,12 @@ void Mission_Manager::ReportMission(int blockNum, int Score) {
   for (MissionDataFile& mission : m_CurrentMission) {
     if (mission.isCleared != 1 && mission.isRewarded != 1 && Advance(mission, blockNum, Score)) Clear(mission);
   }
-  // Most reports change nothing, and a turn makes several.
-  if (m_CurrentMission != before) SaveToFile();
+  isUnsaved_ |= m_CurrentMission != before;
+}
+
+// A turn makes several reports in one frame, and one write serves them all.
+void Mission_Manager::LateUpdate() {
+  if (std::exchange(isUnsaved_, false)) SaveToFile();
 }
 
 void Mission_Manager::ReportWithNotices(int blockNum, int Score) {

@@ -20,7 +20,7 @@ class Mission_Manager : public Component {
   Ref<Node> m_MissionMark_Mainmenu;
   Ref<Node> m_MissionButton;
 
-  // A score reached or, with a score of 0, one block made.
+  // A score reached or, with a score of 0, one block made. What it changes is written within the frame.
   void ReportMission(int blockNum, int Score);
   // The same, with a notice for each mission that it completes.
   void ReportWithNotices(int blockNum, int Score);
@@ -32,11 +32,15 @@ class Mission_Manager : public Component {
   void SaveToFile() const;
 
   void Start() override;
+  void LateUpdate() override;
+  void OnDisable() override { LateUpdate(); }
 
  private:
   void CreateNewDailyMission();
   void LoadFromFile();
   void Clear(MissionDataFile& mission);
+
+  bool isUnsaved_ = false;
 };
 
 inline bool AwaitsPayment(const MissionDataFile& mission) { return mission.isCleared == 1 && mission.isRewarded == 0; }

@@ -11,6 +11,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/static_reset.h"
 #include "music/beat/sound_manager.h"
+#include "rewards/daily_missions/mission_manager.h"
 #include "ui/button_manager.h"
 #include "ui/hud/classic/ui_classic_info.h"
 #include "ui/hud/stage/ui_stage_info.h"
@@ -85,6 +86,7 @@ void Data_Manager::InitializeClassic() {
   if (isContinueGame) LoadGameData();
   m_TopInfo_Classic->node().SetActive(true);
   m_TopInfo_Classic->highScore->SetNumber(Settings().GetInt("HighScore"));
+  m_Mission_Manager->MissionMarkCheck();
 }
 
 void Data_Manager::InitializeStage() {

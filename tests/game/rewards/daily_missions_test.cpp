@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "rewards/daily_missions/mission_manager.h"
+#include "state/hub/data_manager.h"
+#include "support/player/board_play.h"
+#include "support/player/player.h"
+
+namespace wc {
+namespace {
+
+using enum DRAG_DIRECTION;
+
+const std::vector<MissionDataFile>& Missions() { return Hub().m_Mission_Manager->m_CurrentMission; }
+
+// Today's missions become: make two 16s for 10 gold, make one 32 for 20, and score 150 for 30.
+void SetMissions(Player& player, int firstDone = 0) {
+  WriteMissionFile(player.device.folders.data, {{{1, "MISSION_MAKE_BLOCKS", 2, firstDone, 16, 10},
+                                                 {1, "MISSION_MAKE_BLOCKS", 1, 0, 32, 20},
+                                                 {1, "MISSION_REACH_SCORE", 0, 0, 150, 30}}});
+  player.Restart();
+}
+
+TEST(DailyMissions, CountRealTurnsAcrossARestartAndAnnounceEachClearWithoutStoppingTheGame) {
+  Player player;
+  SetMissions(player);
+  StartClassic(player, "8 8 16 8");
+  PlayMove(player, LEFT);
+  EXPECT_FALSE(player.Sees("mission_notice"));
+  player.Restart();
+  EXPECT_EQ(Missions()[0].MissionProgressing, 1);
+
+  StartClassic(player, "8 8 . . / 16 16 . . / 64 64 . .");
+  PlayMove(player, LEFT);
+  player.Wait(0.7f);
+  EXPECT_EQ(std::ranges::count(VisibleTexts(), Phrase("MISSION_COMPLETE")), 3);
+  EXPECT_TRUE(player.Sees("hud/mission_mark/mark"));
+  EXPECT_THAT(FindFlaws(), testing::IsEmpty());
+  const std::string before = ModelPicture();
+  player.Swipe(RIGHT);
+  EXPECT_NE(ModelPicture(), before);
+  player.UntilGone("mission_notice");
+}
+
+TEST(DailyMissions, PayEachOnceAndTheBonusOnlyAfterAllThree) {
+  Player player({.gold = 0});
+  SetMissions(player, 1);
+  StartClassic(player, "8 8 16 64 / 64 64 . .");
+  PlayMove(player, LEFT);
+  player.Tap("hud/mission");
+  player.Tap("mission_3/collect");
+  const Vec2 first = player.PointOf("mission_1/collect");
+  for (int tap = 0; tap < 3; ++tap) player.TapAt(first);
+  EXPECT_FALSE(player.CanTap("collect"));
+  EXPECT_EQ(Profile().Coin(), 40);
+
+  player.Back();
+  PlayMove(player, LEFT);
+  player.CrashAndRestart();
+  EXPECT_TRUE(player.Sees("missions/mark"));
+  player.Tap("missions");
+  player.Wait(1);
+  player.Tap("mission_2/collect");
+  player.Tap("all_clear/collect");
+  player.Wait(2);
+  const int total = 60 + Hub().gameSettingDict["DAILY_MISSION_REWARD"];
+  EXPECT_EQ(player.TextOf("missions_popup/amount"), std::to_string(total));
+
+  player.CrashAndRestart();
+  EXPECT_EQ(Profile().Coin(), total);
+  EXPECT_FALSE(player.Sees("missions/mark"));
+  player.Tap("missions");
+  player.Until("all_clear/medal");
+  EXPECT_FALSE(player.CanTap("collect"));
+}
+
+TEST(DailyMissions, LastUntilALaterDayOrUntilTheirFileIsUnreadable) {
+  struct Case {
+    const char* name;
+    int days;
+    bool damaged, kept;
+  };
+  for (const Case& each : {Case{"the same day", 0, false, true}, Case{"the clock set back", -2, false, true},
+                           Case{"the next day", 1, false, false}, Case{"a damaged file", 0, true, false}}) {
+    Player player;
+    SetMissions(player, 1);
+    if (each.damaged) WriteFileSafely(MissionFilePath(player.device.folders.data), "junk");
+    player.PassDays(each.days);
+    player.Restart();
+    EXPECT_EQ(Missions()[0].MissionProgressing, each.kept ? 1 : 0) << each.name;
+    EXPECT_EQ(ReadMissionFile(player.device.folders.data).value().m_MissionData_List, Missions()) << each.name;
+  }
+}
+
+}  // namespace
+}  // namespace wc
