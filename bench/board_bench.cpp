@@ -8,6 +8,7 @@
 #include "engine/draw/painter.h"
 #include "engine/engine.h"
 #include "null_renderer.h"
+#include "platform/desktop/display/offscreen_renderer.h"
 #include "support/player/board_play.h"
 
 namespace wc {
@@ -71,6 +72,22 @@ void BoardRedrawFrame(benchmark::State& state) {
   state.counters["new_rasters"] = Painter::Get().uploads() - rastersBefore;
 }
 
+// The same board through the renderer, with nothing on it for comparison. Both wait for the picture by reading it back.
+void BoardWholeFrame(benchmark::State& state, bool isEmpty) {
+  Player player({.stage = StageText(FullBoard(false), {.side = 8}), .prepareDevice = [](auto& device) {
+                   device.window.UseRenderer(MakeOffscreenRenderer(device.window.PixelSize()));
+                 }});
+  AwaitBoard(player);
+  PlayFrames(player, 120);
+  Renderer& renderer = player.device.window.renderer();
+  for (auto _ : state) {
+    isEmpty ? renderer.BeginFrame(kWhite) : PlayFrames(player, 1);
+    benchmark::DoNotOptimize(renderer.ReadPixels());
+  }
+}
+
+BENCHMARK_CAPTURE(BoardWholeFrame, full, false)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BoardWholeFrame, read_back_alone, true)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BoardFrameAtRest)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BoardRedrawFrame)->Iterations(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
