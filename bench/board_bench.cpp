@@ -87,7 +87,10 @@ void BoardWholeFrame(benchmark::State& state, bool isEmpty) {
 }
 
 BENCHMARK_CAPTURE(BoardWholeFrame, full, false)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BoardWholeFrame, read_back_alone, true)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BoardWholeFrame, read_back_alone, true)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BoardFrameAtRest)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BoardRedrawFrame)->Iterations(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "platform/files.h"
 #include "support/common/eventually.h"
 #include "support/common/project_paths.h"
@@ -22,7 +24,9 @@ Figures Measure(const char* program, const TempFolder& home, const std::function
   variables["LD_PRELOAD"] = BuildPath("bench/libfirst_picture.so");
   variables["XDG_CACHE_HOME"] = BuildPath("bench/cache");  // the driver's compiled shaders last, as they do for a user
   const Stopwatch::time_point start = Stopwatch::now();
-  const auto since = [start](Stopwatch::time_point moment) { return (moment - start) / std::chrono::microseconds(1) / 1e3; };
+  const auto since = [start](Stopwatch::time_point moment) {
+    return (moment - start) / std::chrono::microseconds(1) / 1e3;
+  };
   ChildProgram child({BuildPath(program)}, variables);
   if (!Eventually([&] { return child.Output().ends_with('\n'); })) throw std::runtime_error(child.Errors());
   use();
@@ -43,7 +47,10 @@ void StartAgainstAnEmptyWindow(benchmark::State& state) {
       const ChildProgram clicks({"xdotool", "search", "--name", "^Wild Chorus$", "mousemove", "--window", "%1",
                                  std::to_string(std::lround(play.x)), std::to_string(std::lround(play.y)), "click",
                                  "--repeat", "400", "--delay", "50", "1"});
-      Eventually([&] { return ReadFile(home / "state/wildchorus/analytics.jsonl").value_or("").find("Stage_00001") != std::string::npos; });
+      Eventually([&] {
+        return ReadFile(home / "state/wildchorus/analytics.jsonl").value_or("").find("Stage_00001") !=
+               std::string::npos;
+      });
     });
     state.counters["empty_first_ms"] = empty.firstPictureMs;
     state.counters["game_first_ms"] = game.firstPictureMs;
