@@ -32,6 +32,7 @@
 #include "ui/stage_list/theme_popups.h"
 #include "ui/start/front_scene.h"
 #include "ui/start/ui_loader.h"
+#include "ui/tutorial/lessons.h"
 
 namespace wc {
 namespace {
@@ -86,6 +87,7 @@ void RegisterTemplates(Scenes& scenes) {
   scenes.Register(kMapEditorAddress, BuildMapEditorScene);
   scenes.Register(kOverlayAddress, BuildOverlay);
   scenes.Register(kToastAddress, BuildToast);
+  RegisterTutorials(scenes);
   for (const auto& [type, build] : kPopups) scenes.Register(PopupAddress(type), build);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/button_manager.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/popups/popup_helper.h"
+#include "ui/tutorial/ui_tutorial.h"
 
 namespace wc {
 namespace {
@@ -56,6 +57,8 @@ void Touch_Manager::PressBack() {
   const Data_Manager& hub = Hub();
   if (hub.isGameOver && !hub.isResultEnd) {
     if (hub.state == MENU_STATE::CONTINUE || hub.state == MENU_STATE::FAILED) PopupHelper::Close();
+  } else if (UITutorial::currentTutorial) {
+    UITutorial::currentTutorial->CloseForce();
   } else if (!PopupHelper::popupStack.empty()) {
     PopupHelper::Close();
   } else if (MainSceneScript::mode == GameMode::StageSelect) {

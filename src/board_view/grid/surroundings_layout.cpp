@@ -60,6 +60,7 @@ void BuildBoardGrid(Node& gameScene) {
   AddScenery(gameScene.AddChild("scenery"));
   Buttons().m_BG2 = BoardBackdrop(gameScene, "board/backdrop-rim", kRimSize);
   Buttons().m_BG1 = BoardBackdrop(gameScene, "board/backdrop", kBackdropSize);
+  Buttons().m_BG1->node().name = "board_backdrop";
 
   auto& grid = gameScene.Add<BGPanel_Manager>();
   grid.m_BGRoot = gameScene.AddChild("grid");

@@ -14,6 +14,7 @@
 #include "rewards/daily_missions/mission_manager.h"
 #include "ui/button_manager.h"
 #include "ui/hud/classic/ui_classic_info.h"
+#include "ui/hud/goals/mission_stage_popup.h"
 #include "ui/hud/stage/ui_stage_info.h"
 #include "ui/main_scene/main_scene_script.h"
 
@@ -86,6 +87,7 @@ void Data_Manager::InitializeClassic() {
   if (isContinueGame) LoadGameData();
   m_TopInfo_Classic->node().SetActive(true);
   m_TopInfo_Classic->highScore->SetNumber(Settings().GetInt("HighScore"));
+  if (!isContinueGame) CheckTutorialClassic();
   m_Mission_Manager->MissionMarkCheck();
 }
 
@@ -95,7 +97,8 @@ void Data_Manager::InitializeStage() {
   display.SetTartgetScore(m_StageData.clearScore, m_StageData.clearStar2, m_StageData.clearStar3);
   display.ShowStageNumber(MainSceneScript::stageNum + 1);
   display.ShowScore(0);
-  m_Button_Manager->PopupInstantiate(OwnsStageItem() ? PopupType::MISSION_STAGE_ITEM_SHELF : PopupType::MISSION_STAGE);
+  const PopupType card = OwnsStageItem() ? PopupType::MISSION_STAGE_ITEM_SHELF : PopupType::MISSION_STAGE;
+  m_Button_Manager->PopupInstantiate<MissionStagePopup>(card).onCloseEvent = [this] { CheckTutorial(); };
 }
 
 void Data_Manager::LoadXml() {

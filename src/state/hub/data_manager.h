@@ -196,6 +196,11 @@ class Data_Manager : public Component, public IInit {
 
   // ---- Tutorials (ui/tutorial)
 
+  // Counts a new classic game and shows its tutorial, or else once a day the songs. Both tell whether anything shows.
+  bool CheckTutorialClassic();
+  // Shows the tutorial that a stage of the first theme names.
+  bool CheckTutorial();
+
   // ---- Music (music)
 
   bool isBGMOn = true;

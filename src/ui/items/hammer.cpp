@@ -5,11 +5,14 @@
 #include "ui/button_manager.h"
 #include "ui/items/item_buttons.h"
 #include "ui/popups/popup_helper.h"
+#include "ui/tutorial/ui_tutorial.h"
 
 namespace wc {
 namespace {
 
 constexpr float kRestSeconds = 1;
+
+bool IsLent() { return UITutorial::currentTutorial; }
 
 // Swipes come back after a rest, unless a popup or the hammer itself holds them off again by then.
 void Disarm() {
@@ -25,7 +28,7 @@ void Disarm() {
 }  // namespace
 
 void Button_Manager::Item_Hammer() {
-  if (!ItemsAnswer() || !OwnsOrOpensStore(ItemType::HAMMER)) return;
+  if (!ItemsAnswer() || !(IsLent() || OwnsOrOpensStore(ItemType::HAMMER))) return;
   m_ItemUsePopup->SetActive(true);
   item_hammer_waiting = Hub().cannotMove = true;
 }
@@ -39,7 +42,7 @@ void Button_Manager::do_item_hammer(const SimCell& cell) {
   if (!item_hammer_waiting) return;
   if (Board().IsDecided() || !Board().ItemBomb(cell.position.x, cell.position.y)) return cancel_item_hammer();
   Disarm();
-  SpendItem(ItemType::HAMMER);
+  IsLent() ? Hub().Play_SFX(SFX::COIN_SOUND) : SpendItem(ItemType::HAMMER);
 }
 
 void Button_Manager::do_item_hammerBlock(const BGPanel_Script& cell) {

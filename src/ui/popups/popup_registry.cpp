@@ -3,11 +3,15 @@
 #include "ui/button_manager.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/popups/popup_close.h"
+#include "ui/tutorial/ui_tutorial.h"
 
 namespace wc {
 namespace {
 
-bool MayOpenPopup() { return !Hub().isGameOver && !Data_Manager::isSceneLoading && Hub().state == MENU_STATE::NONE; }
+bool MayOpenPopup() {
+  return !Hub().isGameOver && !Data_Manager::isSceneLoading && Hub().state == MENU_STATE::NONE &&
+         !UITutorial::currentTutorial;
+}
 
 void PlayOpeningSounds() {
   Hub().Play_SFX(SFX::BUTTON_SOUND);

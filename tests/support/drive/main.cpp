@@ -6,7 +6,7 @@
 #include "support/player/player.h"
 
 int main(int argc, char** argv) {
-  wc::PlayerOptions options;
+  wc::PlayerOptions options{.tutorials = true};
   std::vector<int> size{options.windowSize.x, options.windowSize.y};
   std::string language = "en";
   bool advanced = false;

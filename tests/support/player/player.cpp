@@ -6,8 +6,11 @@
 #include "app/application.h"
 #include "platform/files.h"
 #include "platform/image_codec.h"
+#include "state/hub/data_manager.h"
 #include "support/common/project_paths.h"
 #include "ui/start/ui_loader.h"
+#include "ui/tutorial/tutorial_checks.h"
+#include "ui/tutorial/ui_tutorial.h"
 
 namespace wc {
 namespace {
@@ -20,6 +23,11 @@ constexpr float kPatienceForTap = 10;
 std::string StageText(const std::string& stage) {
   if (stage.starts_with('{')) return stage;
   return ReadFile(SourcePath("tests/fixtures/stages") / (stage + ".json")).value();
+}
+
+void SkipTutorials() {
+  if (Data_Manager::isSceneLoading) MarkSongsOfferedToday();
+  if (UITutorial::currentTutorial) UITutorial::currentTutorial->CloseForce();
 }
 
 }  // namespace
@@ -74,6 +82,7 @@ void Player::CrashAndRestart() {
 void Player::Step(float seconds) {
   device.Advance(seconds);
   engine().Step(seconds);
+  if (!options_.tutorials) SkipTutorials();
 }
 
 void Player::Wait(float seconds) {

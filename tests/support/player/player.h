@@ -32,6 +32,8 @@ struct PlayerOptions {
   LaunchOptions launch;
   AssetChanges assets;
   std::optional<int> gold;
+  // Off, every tutorial is skipped as it appears, and no classic game opens with the daily offer of the songs.
+  bool tutorials = false;
   // The name of a file in tests/fixtures/stages/, or a stage's JSON text. It stands in for stage 1, and the player
   // goes straight into it.
   std::string stage;
