@@ -107,7 +107,7 @@ void ShowResultWindow(AIManager& tester) {
   ImGui::Begin("Result", nullptr,
                ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar);
   ShowResultControls(tester);
-  ShowResultText(std::to_string(tester.ShownResultIndex()) + "\n" + tester.ShownResult());
+  ShowResultText(fmt::format("{}\n{}", tester.ShownResultIndex(), tester.ShownResult()));
   ImGui::End();
 }
 
