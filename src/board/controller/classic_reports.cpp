@@ -3,13 +3,19 @@
 #include "rewards/daily_missions/mission_manager.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
+#include "services/game_service/native_manager.h"
 
 namespace wc {
+
+void Game_Manager::CheckScoreAchivement() {
+  if (currentSimulator->IsClassic()) Native_Manager::Instance().ReportScoreAchievements(Hub().m_Score);
+}
 
 void Game_Manager::CheckMissionAchivement(int blockNum) {
   if (!currentSimulator->IsClassic()) return;
   Hub().PlusCellGetNum(blockNum);
   Hub().m_Mission_Manager->ReportWithNotices(blockNum, 0);
+  if (Hub().CheckSuperCellNumber(blockNum)) Native_Manager::Instance().ReportSuperBlockAchievement(blockNum);
 }
 
 // Counts the model's animals: the hub's counts still hold this turn's merging pairs for another frame or two.

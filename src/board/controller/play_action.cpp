@@ -45,6 +45,7 @@ void ShowPraise(int combo) {
 
 void ScoreTurn(int points) {
   Hub().AddScore(points);
+  Board().CheckScoreAchivement();
   if (Board().currentSimulator->IsClassic()) Hub().m_Mission_Manager->ReportWithNotices(0, Hub().m_Score);
 }
 

@@ -52,6 +52,7 @@ bool CollectionItem::IsRewardTaken() const { return Profile().GetCollectionStatu
 void CollectionItem::TakeReward() {
   if (IsComplete() && !IsRewardTaken()) {
     Profile().GetCollectionStatus(mcDataSet_->set)->isReward = true;
+    Data_Manager::GA_Event_Service("Gold_reward", fmt::format("GD_COLECTION_{:02}", mcDataSet_->set));
     Hub().AddCoin(mcDataSet_->reward);  // saves the mark with the gold
     Hub().GetRewardCoinSpot(btnReward->node().WorldPosition(), mcDataSet_->reward);
     Hub().Play_SFX(SFX::COIN_SOUND);

@@ -16,6 +16,7 @@ void StoreSnapshot(int slotID) {
 
 void MyBGMSlot::Save() {
   StoreSnapshot(slotID);
+  Data_Manager::GA_Event_ClassicModeEtc_MyBGM();
   Show();
   PopupHelper::Close();
 }

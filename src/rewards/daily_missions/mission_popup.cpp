@@ -39,12 +39,14 @@ void MissionPopup::ClickButton(int idx) {
   Missions().SaveToFile();
   Missions().MissionMark(false);
   Pay(m_MissionSession[idx], mission.RewardCoin);
+  Data_Manager::GA_Event_Service("Gold_reward", "GD_CLASSIC_MISSION");
 }
 
 void MissionPopup::ClickAllClearButton() {
   Missions().isRewardAllClear = true;
   Pay(m_MissionAllClear, Hub().gameSettingDict["DAILY_MISSION_REWARD"]);
   Missions().SaveToFile();
+  Data_Manager::GA_Event_Service("Gold_reward", "GD_CLASSIC_MISSION_ALL");
 }
 
 void MissionPopup::Pay(const Prize& prize, int gold) {

@@ -57,6 +57,7 @@ void DailyRewardPopup::Claim() {
   Log(fmt::format("dailyRewardTime {}", profile.dailyRewardTime));
   Hub().AddCoinData(2 * GoldOfDay(dailyRewardTime));
   Hub().GetCoinMainScreen(kFlyingCoins);
+  Data_Manager::GA_Event_Service("Gold_reward", "GD_MAIN_DAY");
 }
 
 }  // namespace wc

@@ -15,6 +15,11 @@ namespace {
 constexpr const char* kPriceKeys[kItemTypeCount]{"ITEM_SHUFFLE", "ITEM_C_DEL_2", "ITEM_C_DEL_4", "ITEM_MOVE",
                                                  "ITEM_REMOVE"};
 
+std::string ReportedName(ItemType type) {
+  constexpr const char* kNames[kItemTypeCount]{"SHUFFLE", "DEL_2", "DEL_4", "MOVE", "REMOVE"};
+  return std::string(MainSceneScript::mode == GameMode::Classic ? "ITEM_C_" : "ITEM_") + kNames[static_cast<int>(type)];
+}
+
 }  // namespace
 
 void Data_Manager::ShowItemStorePopup(ItemType type) {
@@ -29,6 +34,8 @@ void ItemStorePopup::Awake() {
     UpdateGoldCount();
   };
 }
+
+void ItemStorePopup::OnEnable() { Data_Manager::GA_LOG_SCREEN("ItemStorePopup"); }
 
 void ItemStorePopup::SetItem(ItemType type) {
   currentType = type;
@@ -47,6 +54,7 @@ void ItemStorePopup::OnBuy() {
     Hub().Play_SFX(SFX::BUTTON_SOUND);
     return MainScene().OpenNoti(Phrase("NEED_GOLD"));
   }
+  Data_Manager::GA_Event_GoldCashSpend(ReportedName(*currentType));
   Hub().Play_SFX(SFX::COIN_SOUND);
   Profile().AddItem(*currentType, kBundleSize);
   Hub().UseCoin(currentPrice);  // stores the items and the gold in one write

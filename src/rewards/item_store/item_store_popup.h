@@ -32,6 +32,7 @@ class ItemStorePopup : public Component {
   void UpdateGoldCount();
 
   void Awake() override;
+  void OnEnable() override;
 
  private:
   void ShowOwnedCounts();

@@ -35,6 +35,7 @@ void Button_Manager::GameOver_Continue2(Node& window) {
   if (Hub().state != MENU_STATE::CONTINUE) return;
   const int price = ChancePopup::Price(ChancePopup::isSale);
   if (Hub().m_Coin < price) return MainScene().OpenNoti(Phrase("NEED_GOLD"));
+  Data_Manager::GA_Event_GoldCashSpend("GOLD_CONTINUE");
   Hub().UseCoin(price);
   Hub().Play_SFX(SFX::COIN_SOUND);
   ContinueSuccessGold();

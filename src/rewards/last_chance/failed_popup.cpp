@@ -26,13 +26,17 @@ void FailedPopup::OnEnable() {
 }
 
 void FailedPopup::GotoMain() {
-  if (HasOpened()) Buttons().Button_HomeFromGame();
+  if (!TakesAnswer()) return;
+  Data_Manager::GA_Event_Common("FlowInGame", "Failure", "HOME");
+  Buttons().Button_HomeFromGame();
 }
 
 void FailedPopup::GotoRetry() {
-  if (HasOpened()) Buttons().Button_RetryFromGame();
+  if (!TakesAnswer()) return;
+  Data_Manager::GA_Event_Common("FlowInGame", "Failure", "RETRY");
+  Buttons().Button_RetryFromGame();
 }
 
-bool FailedPopup::HasOpened() const { return node().Get<PopupClose>()->IsAnimatorEnd(); }
+bool FailedPopup::TakesAnswer() const { return !Data_Manager::isSceneLoading && node().Get<PopupClose>()->IsAnimatorEnd(); }
 
 }  // namespace wc

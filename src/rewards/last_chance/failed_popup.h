@@ -19,7 +19,7 @@ class FailedPopup : public Component {
   void OnEnable() override;
 
  private:
-  bool HasOpened() const;
+  bool TakesAnswer() const;
 };
 
 void BuildFailedPopup(Node& root);

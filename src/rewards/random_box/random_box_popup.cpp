@@ -14,6 +14,8 @@
 namespace wc {
 namespace {
 
+constexpr const char* kChestReportNames[]{"GD_MAIN_STAR_B", "GD_MAIN_STAR_S", "GD_MAIN_STAR_G"};
+
 void RefreshGauges() {
   if (Node* result = World::FindShown(PopupAddress(PopupType::RESULT_STAGE))) {
     result->Get<ResultStagePopup>()->UpdateRandomBox(Profile().totalStar);
@@ -43,6 +45,7 @@ Sequence RandomBoxPopup::OpenInTurn(int first, int last) {
     if (std::exchange(typeClear[index], true)) continue;
     RandomBoxItem& chest = *randomBoxItem[index];
     chest.Reward();
+    Data_Manager::GA_Event_Service("Gold_reward", kChestReportNames[index]);
     co_await Until([&] { return chest.IsChestOpenEnd(); });
     continueNext = false;
     auto& prize = Buttons().PopupInstantiate<RandomBoxGetPopup>(PopupType::GIFTBOX_RANDOM_GET);

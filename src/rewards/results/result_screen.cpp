@@ -27,10 +27,11 @@ bool ResultScreen::ShowRating(std::function<void(bool)> complete) {
   return true;
 }
 
-bool ResultScreen::BeginLeaving() {
+bool ResultScreen::BeginLeaving(const char* place, const char* choice) {
   if (std::exchange(Data_Manager::isSceneLoading, true)) return false;
   Hub().Play_SFX(SFX::BUTTON_SOUND);
   Music().SetStop(true);
+  Data_Manager::GA_Event_Common("FlowInGame", place, choice);
   return true;
 }
 

@@ -18,8 +18,8 @@ class ResultScreen : public Component {
  protected:
   // Counts this result, arms the rate prompt when it is due, and takes over the menu state.
   void Announce();
-  // Stops the music; false when the game is being left already.
-  bool BeginLeaving();
+  // Stops the music and reports the choice; false when the game is being left already.
+  bool BeginLeaving(const char* place, const char* choice);
   // When true, this popup is gone and the prompt will run `finalStep`.
   bool YieldToRating(std::function<void()> finalStep);
 

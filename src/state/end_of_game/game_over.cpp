@@ -24,8 +24,11 @@ void Data_Manager::GameOver() {
   if (std::exchange(isGameOver, true)) return;
   m_Touch_Manager->drag_Direction = DRAG_DIRECTION::NONE;
   if (IsStageGame()) {
-    ++Profile().GetScore(MainSceneScript::stageNum).failCount;
+    ScoreData& record = Profile().GetScore(MainSceneScript::stageNum);
+    ++record.failCount;
     Profile().Save();
+    GA_Event_Fail(record);
+    GA_Event_EndItem(m_itemUseCount, m_ContinueGold_Count);
   }
   StartSequence(GameOverText());
 }

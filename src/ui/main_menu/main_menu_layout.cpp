@@ -97,6 +97,8 @@ void AddTopBar(Node& menu) {
 
   Node& bar = menu.AddChild("top_bar", {0, -58}).AnchorTo({0.5f, 1});
   GoldCounter(bar, {0, 0});
+  const auto openHallOfFame = [] { Buttons().Button_Social(); };
+  IconButton(bar, "social", "icons/leaderboard", {-300, 0}, openHallOfFame, Hue::kCream, 86);
   const auto openSettings = [] { Buttons().PopupOpen(PopupType::SETTING); };
   IconButton(bar, "settings", "icons/settings", {300, 0}, openSettings, Hue::kCream, 86);
 }

@@ -18,6 +18,11 @@ namespace {
 // A stage eases after repeated failures.
 int LevelAfter(int failCount) { return failCount > 4 ? 2 : failCount > 2 ? 1 : 0; }
 
+void ReportClassicEntry() {
+  Data_Manager::GA_LOG_SCREEN(fmt::format("classic_map_{0}x{0}", SideOf(Data_Manager::selectedMapsize)));
+  Hub().isContinueGame ? Data_Manager::GA_Event_ClassicContinue() : Data_Manager::GA_Event_ClassicStart();
+}
+
 }  // namespace
 
 void MainSceneScript::OnClassic() {
@@ -36,11 +41,12 @@ void MainSceneScript::OnSelectClassicMode(MAPSIZE mapSize) {
 
 void MainSceneScript::OnClassicOpen() {
   if (Data_Manager::isSceneLoading) return;
-  EnterGame([this] { SetUpClassic(); }, Phrase("LOAD_FAIL_CLASSIC"), [] {});
+  EnterGame([this] { SetUpClassic(); }, Phrase("LOAD_FAIL_CLASSIC"), ReportClassicEntry);
 }
 
 void MainSceneScript::OnStagePlay(int idx) {
   if (Data_Manager::isSceneLoading) return;
+  Data_Manager::GA_LOG_SCREEN(fmt::format("Stage_{:05}", idx + 1));
   EnterGame([this, idx] { SetUpStage(idx); }, Phrase("LOAD_FAIL_STAGE", idx + 1),
             [] { Hub().stageStartTime = Clock::Now(); });
 }
@@ -98,7 +104,7 @@ void MainSceneScript::SetUpStage(int idx) {
   ShowBoard();
   ScoreData& score = Profile().GetScore(idx);
   Hub().stageLevel = LevelAfter(score.failCount);
-  ++score.playCount;
+  Data_Manager::GA_Event_PlayCount(++score.playCount);
   Hub().m_WarningMove5->node().SetActive(true);
   Hub().m_BGPanel_Manager->Init();
   Hub().Init();

@@ -15,6 +15,8 @@
 #include "ui/popups/loading_indicator.h"
 #include "ui/popups/popup_carrier.h"
 #include "ui/start/screen_fit.h"
+#include "services/game_service/native_manager.h"
+#include "services/hall_of_fame/service_screens.h"
 
 namespace wc {
 namespace {
@@ -35,6 +37,7 @@ void AddManagers(Node& root) {
   Hub().m_Particle_Manager = root.Add<Particle_Manager>();
   Hub().m_Game_Manager = root.Add<Game_Manager>();
   Hub().m_Touch_Manager = root.Add<Touch_Manager>();
+  root.AddChild("Native_Manager").Add<Native_Manager>();
 }
 
 void AddBoard(Node& gameScene) {
@@ -45,6 +48,7 @@ void AddBoard(Node& gameScene) {
 void AddPopupSheets(Node& canvas) {
   Hub().PopupRoot = Sheet(canvas, "popups", kPopupLayer);
   Hub().popupCarrier = Hub().PopupRoot->Instantiate("carrier", PopupCarrier::Build).Get<PopupCarrier>();
+  Buttons().m_GooglePlay_Obj = Hub().PopupRoot->Instantiate("hall_of_fame", BuildHallOfFame);
   Hub().m_CoinParent = Sheet(canvas, "coins", kPopupEffectLayer);
   Hub().TutoPopupRoot = Sheet(canvas, "tutorials", kTutorialLayer);
   Hub().m_LoadingScreen = canvas.Instantiate("loading_indicator", BuildLoadingIndicator);

@@ -16,6 +16,7 @@
 #include "ui/messages/noti_msg.h"
 #include "ui/stage_list/ui_hard_mode.h"
 #include "ui/start/ui_loader.h"
+#include "services/banners/banner_manager.h"
 
 namespace wc {
 namespace {
@@ -44,6 +45,7 @@ void MainSceneScript::Awake() {
   if (originScreenHeight == -1) MeasureScreen();
   Device::Get().online.installAttribution->Start();
   UILoader::instance();
+  BannerManager::Instance();
 }
 
 void MainSceneScript::OnDestroy() {
@@ -89,6 +91,7 @@ Sequence MainSceneScript::StartUp() {
 
 void MainSceneScript::Route() {
   if (!std::exchange(isDirectGame, false)) {
+    Data_Manager::GA_LOG_SCREEN("mainscreen");
     OnStage();
     OnMainMenu();
   } else if (mode == GameMode::Classic) {
@@ -96,6 +99,7 @@ void MainSceneScript::Route() {
   } else if (mode == GameMode::Stage) {
     OnStagePlay(stageNum);
   } else if (mode == GameMode::StageSelect) {
+    Data_Manager::GA_LOG_SCREEN("mainscreen");
     OnStage();
     Hub().m_hardMode->Visible(true);
     mainMenuAnimator->SetTrigger("stageidle");

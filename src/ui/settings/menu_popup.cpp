@@ -7,16 +7,41 @@
 #include "ui/button_manager.h"
 #include "ui/kit/popup_frame.h"
 #include "ui/main_scene/main_scene_script.h"
+#include "engine/draw/text.h"
+#include "engine/scene/static_reset.h"
 
 namespace wc {
 namespace {
 
+const StaticReset reset([] { MenuPopup::needUpdateSaveTime = false; });
+
 bool IsStageCleared() { return MainSceneScript::mode == GameMode::Stage && Board().currentSimulator->missionClear; }
+
+void ReportLeaving(const char* choice) {
+  const char* place = MainSceneScript::mode == GameMode::Stage ? "Pause" : "Classic_Pause";
+  if (!Data_Manager::isSceneLoading) Data_Manager::GA_Event_Common("FlowInGame", place, choice);
+}
 
 }  // namespace
 
 void MenuPopup::Awake() {
   OnPopupBack(node(), [this] { CloseMenu(); });
+}
+
+void MenuPopup::OnEnable() {
+  ShowSwitches();
+  UpdateSaveTime();
+}
+
+void MenuPopup::Update() {
+  if (std::exchange(needUpdateSaveTime, false)) UpdateSaveTime();
+}
+
+void MenuPopup::UpdateSaveTime() {
+  if (!saveTime) return;
+  const std::string time = Settings().GetString(kSaveTimeKey);
+  saveTime->node().SetActive(!time.empty());
+  saveTime->Compose([time] { return Phrase("SETTING_12") + " " + time; });
 }
 
 void MenuPopup::ShowSwitches() {
@@ -50,11 +75,13 @@ void MenuPopup::CloseMenu() {
 
 void MenuPopup::ingameHome() {
   if (IsStageCleared()) return CloseMenu();
+  ReportLeaving("HOME");
   Buttons().Button_HomeFromGame();
 }
 
 void MenuPopup::ingameRetry() {
   if (IsStageCleared()) return CloseMenu();
+  ReportLeaving("RETRY");
   Buttons().Button_RetryFromGame();
 }
 

@@ -4,14 +4,21 @@
 
 namespace wc {
 
+class Text;
 class Toggle;
+
+inline constexpr char kSaveTimeKey[] = "SAVETIME";  // of the last cloud save, as it is shown
 
 // The settings menu, and the pause menu of a game.
 class MenuPopup : public Component {
  public:
+  static inline bool needUpdateSaveTime = false;
+
   Ref<Toggle> bgmSwitch;
   Ref<Toggle> sfxSwitch;
-  Ref<Toggle> notiSwitch;  // the pause menu has none
+  // The pause menu has neither of these.
+  Ref<Toggle> notiSwitch;
+  Ref<Text> saveTime;
 
   void OnBGM();
   void OnSFX();
@@ -26,10 +33,12 @@ class MenuPopup : public Component {
   void ingameRetry();
 
   void Awake() override;
-  void OnEnable() override { ShowSwitches(); }
+  void OnEnable() override;
+  void Update() override;
 
  private:
   void ShowSwitches();
+  void UpdateSaveTime();
 };
 
 void BuildSettingsMenu(Node& root);

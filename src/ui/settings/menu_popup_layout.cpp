@@ -5,6 +5,7 @@
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_helper.h"
 #include "ui/settings/menu_popup.h"
+#include "services/game_service/native_manager.h"
 
 namespace wc {
 namespace {
@@ -13,6 +14,7 @@ constexpr float kPanelWidth = 620;
 constexpr float kHeadRoom = 66;  // under the ribbon
 constexpr float kSwitchPitch = 84;
 constexpr float kEntryPitch = 96;
+constexpr float kSaveTimeHeight = 32;
 constexpr float kLinkPitch = 46;
 
 // A button of a menu. The menus grow with their lists of these.
@@ -34,6 +36,10 @@ Entries SettingsEntries() {
       {"help", "SETTING_HELP", "icons/help", &Button_Manager::Button_Help},
       {"menu_music", "SETTING_MENU_MUSIC", "icons/record", &Button_Manager::Button_MyBGMSetting},
       {"customer", "SETTING_CUSTOMER", "icons/mail", &Button_Manager::Button_Customer},
+      {"achievements", "ACHIEVEMENT_TITLE", "icons/achievement", &Button_Manager::ShowAchieveMent},
+      {"leaderboards", "LEADERBOARD_TITLE", "icons/leaderboard", &Button_Manager::ShowLeaderBoard},
+      {"cloud_save", "SETTING_CLOUD_SAVE", "icons/cloud-up", &Button_Manager::Button_GoogleSave},
+      {"cloud_load", "SETTING_CLOUD_LOAD", "icons/cloud-down", &Button_Manager::Button_GoogleLoad},
   };
 }
 
@@ -119,7 +125,7 @@ void BuildSettingsMenu(Node& root) {
   auto& menu = root.Add<MenuPopup>();
   const Entries entries = SettingsEntries(), links = WebLinks();
   const float height =
-      kHeadRoom + 3 * kSwitchPitch + RowCount(entries) * kEntryPitch + RowCount(links) * kLinkPitch + kFootRoom;
+      kHeadRoom + 3 * kSwitchPitch + RowCount(entries) * kEntryPitch + kSaveTimeHeight + RowCount(links) * kLinkPitch + kFootRoom;
   Node& panel = PopupFrame(root, {.title = "SETTING_TITLE", .height = height, .width = kPanelWidth, .host = 256});
   panel.parent()->position.y = -56;
   root.Get<PopupHelper>()->soundEffect = false;  // the menu music is chosen from here, by ear
@@ -128,10 +134,13 @@ void BuildSettingsMenu(Node& root) {
   AddSoundSwitches(panel, top, menu);
   menu.notiSwitch = AddSwitch(panel, top, "reminder", "SETTING_REMINDER", "icons/bell", [&menu] { menu.OnNoti(); });
   AddEntries(panel, top, entries);
+  menu.saveTime = Label(panel, kCaptionStyle.Sized(22), {0, top - kSaveTimeHeight / 2}, {536, kSaveTimeHeight});
+  menu.saveTime->node().name = "save_time";
+  top -= kSaveTimeHeight;
   AddLinks(panel, top, links);
   Label(panel, "SETTING_MAKER", kCaptionStyle.Sized(22).Aligned(Align::kLeft), {-70, top - 30}, {380, 34});
   Label(panel, kCaptionStyle.Sized(22).Aligned(Align::kRight), {194, top - 30}, {132, 34})
-      .Set("ver " + GameContext::Get().version);
+      .Set("ver " + Native_Manager::GetVersionString());
   if (IsDesigner()) AddDesignerButtons(panel, -height / 2 - 44);
 }
 

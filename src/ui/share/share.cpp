@@ -18,12 +18,14 @@ void Share(std::string subject, std::string text) {
   MainScene().OpenNoti(Phrase(isCopied ? "SHARE_COPIED" : "SHARE_FAILED"));
 }
 
-void PayDailyShare() {
-  if (!Hub().CheckDailyShare()) return;
+// False when today's gold has been paid already.
+bool PayDailyShare() {
+  if (!Hub().CheckDailyShare()) return false;
   Settings().SetString(kLastPaidShareKey, Today().ToStampText());
   Buttons().m_shareMark->SetActive(false);
   Hub().AddCoinData(kShareGold);
   Hub().GetCoinMainScreen(kFlyingCoins);
+  return true;
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ void Button_Manager::ShareBestScore() {
 
 void Button_Manager::Button_Share_main() {
   ShareMain();
-  PayDailyShare();
+  if (PayDailyShare()) Data_Manager::GA_Event_Service("Gold_reward", "GD_MAIN_SHARE");
 }
 
 void Button_Manager::Button_Share() {

@@ -5,6 +5,10 @@
 #include "engine/widgets/recycling_list.h"
 #include "rewards/random_box/gauge/random_box_info.h"
 #include "ui/stage_list/ui_stage_item.h"
+#include "engine/device.h"
+#include "engine/draw/image.h"
+#include "platform/shell.h"
+#include "services/banners/banner_manager.h"
 
 namespace wc {
 namespace {
@@ -13,10 +17,22 @@ constexpr int kCurrentRowHeight = 385;
 // A little less than a row, so that the farther the player has come, the more shows of the row before.
 constexpr int kScrollPerRow = 187;
 
+// Nothing also when its picture cannot be read.
+std::optional<HouseBanner> TakeNextBanner() {
+  const BANNER* banner = BannerManager::Instance().GetNextBanner();
+  const Sprite picture = banner ? BannerManager::Texture(*banner) : Sprite();
+  return picture ? std::optional(HouseBanner{picture, banner->target_url}) : std::nullopt;
+}
+
 }  // namespace
 
-void UIStageItemView::SetData(int startingIndex, bool showInhouse, const ThemeProgress& progress) {
-  if (showInhouse && randomBoxInfoRoot->children().empty()) randomBoxInfoRoot->Instantiate("panel", BuildRandomBoxInfo);
+void UIStageItemView::SetData(int startingIndex, bool showInhouse, const std::optional<HouseBanner>& banner, const ThemeProgress& progress) {
+  currentBanner = showInhouse ? banner : std::nullopt;
+  inHouseImage->sprite = currentBanner ? currentBanner->picture : Sprite();
+  inHouseImage->node().parent()->SetActive(currentBanner.has_value());
+  if (showInhouse && randomBoxInfoRoot->children().empty()) {
+    randomBoxInfoRoot->Instantiate("panel", BuildRandomBoxInfo).position.y = banner ? -kBannerHeight : 0;
+  }
   randomBoxInfoRoot->SetActive(showInhouse);
   for (int slot = 0; slot < kStagesPerRow; ++slot) {
     const int stage = startingIndex + slot;
@@ -26,12 +42,21 @@ void UIStageItemView::SetData(int startingIndex, bool showInhouse, const ThemePr
   }
 }
 
+void UIStageItemView::BannerClick() {
+  if (currentBanner) Device::Get().shell.OpenAddress(currentBanner->address);
+}
+
 int UIStageList::CurrentRow() const { return std::min(progress.lastStage, progress.stageCount - 1) / kStagesPerRow; }
 
+float UIStageList::RowHeight(int row) const {
+  return row != CurrentRow() ? kStageRowHeight : kCurrentRowHeight + (banner ? kBannerHeight : 0);
+}
+
 void UIStageList::Start() {
-  scroller->rowHeight = [this](int row) { return row == CurrentRow() ? kCurrentRowHeight : kStageRowHeight; };
+  banner = TakeNextBanner();
+  scroller->rowHeight = [this](int row) { return RowHeight(row); };
   scroller->fillRow = [this](Node& view, int row) {
-    view.Get<UIStageItemView>()->SetData(row * kStagesPerRow, row == CurrentRow(), progress);
+    view.Get<UIStageItemView>()->SetData(row * kStagesPerRow, row == CurrentRow(), banner, progress);
   };
   scroller->Reload((progress.stageCount + kStagesPerRow - 1) / kStagesPerRow);
   scroller->scroll().JumpTo(progress.lastStage / kStagesPerRow * kScrollPerRow - 10);

@@ -19,6 +19,10 @@ void BuildRow(Node& row, const ThemeProgress& progress) {
   for (int slot = 0; slot < kStagesPerRow; ++slot) {
     view.rowCellViews[slot] = AddStageItem(row, {(slot - 1.5f) * kColumnPitch, -kStageRowHeight / 2}, progress);
   }
+  Node& frame = Picture(row, "kit/card", {0, -kStageRowHeight - kBannerHeight / 2}, {580, kBannerHeight - 10}).node();
+  frame.name = "banner";
+  view.inHouseImage = Picture(frame, Sprite(), {0, 2}, {548, kBannerHeight - 36});
+  MakePressable(frame, [&view] { view.BannerClick(); });
   view.randomBoxInfoRoot = row.AddChild("random_box", {0, -kStageRowHeight - 92});
 }
 

@@ -6,11 +6,18 @@
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/portrait/ui_character.h"
+#include "services/game_service/native_manager.h"
 
 namespace wc {
 namespace {
 
 constexpr float kGoldPerPoint = 0.0025f;
+
+void ReportGame() {
+  Data_Manager::GA_Event_ClassicEnd();
+  Data_Manager::GA_Event_ClassicModeItem(Hub().m_itemUseCount, Hub().m_ContinueGold_Count);
+  Native_Manager::Instance().ReportScoreAchievements(Hub().m_Score);
+}
 
 }  // namespace
 
@@ -23,6 +30,7 @@ void ResultPopup::OnEnable() {
   PayGold();
   m_Character->SetCharacter(Hub().m_currentHighestNum, true);
   Hub().m_Mission_Manager->ReportMission(0, Hub().m_Score);
+  ReportGame();
   Hub().isResultEnd = true;
 }
 
@@ -34,6 +42,7 @@ void ResultPopup::KeepBestScore() {
   m_BestScorePart->SetActive(score <= best);
   if (score > best) {
     Settings().SetInt(kHighScoreKey, score);
+    Native_Manager::Instance().ReportBestScore(score);
   } else {
     m_Label_HighScore->Compose([best] { return fmt::format("<size=14>{}</size>\n{}", Phrase("COMMON_06"), best); });
   }
@@ -46,15 +55,15 @@ void ResultPopup::PayGold() {
 }
 
 void ResultPopup::GotoMain() {
-  Leave([] { Buttons().Button_MainMenu(); });
+  Leave("HOME", [] { Buttons().Button_MainMenu(); });
 }
 
 void ResultPopup::GotoRetry() {
-  Leave([] { Buttons().Button_Retry(); });
+  Leave("RETRY", [] { Buttons().Button_Retry(); });
 }
 
-void ResultPopup::Leave(std::function<void()> finalStep) {
-  if (BeginLeaving() && !YieldToRating(finalStep)) finalStep();
+void ResultPopup::Leave(const char* choice, std::function<void()> finalStep) {
+  if (BeginLeaving("Classic_Result", choice) && !YieldToRating(finalStep)) finalStep();
 }
 
 void ResultPopup::ShareScore() {

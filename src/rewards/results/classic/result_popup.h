@@ -25,7 +25,7 @@ class ResultPopup : public ResultScreen {
  private:
   void KeepBestScore();
   void PayGold();
-  void Leave(std::function<void()> finalStep);
+  void Leave(const char* choice, std::function<void()> finalStep);
 };
 
 void BuildResultPopup(Node& root);

@@ -13,6 +13,7 @@
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/messages/basic_popup.h"
 #include "ui/stage_list/ui_hard_mode.h"
+#include "services/game_service/native_manager.h"
 
 namespace wc {
 namespace {
@@ -54,6 +55,9 @@ void ResultStagePopup::OnEnable() {
   oldTotalStar = Profile().totalStar;
   BookClear(star);
   Announce();
+  Data_Manager::GA_Event_Clear(Profile().GetScore(MainSceneScript::stageNum));
+  Data_Manager::GA_Event_EndItem(Hub().m_itemUseCount, Hub().m_ContinueGold_Count);
+  Native_Manager::Instance().ReportBestStage(stageNumber);
 
   m_stage->Compose([stageNumber] { return fmt::format("{} {}", Phrase("COMMON_04"), stageNumber); });
   m_debugMoveLeft->Set(fmt::format("남은이동수 : {} : {}", Board().GetLeftMove(), DifficultyWord(Hub().stageLevel)));
@@ -112,19 +116,19 @@ void ResultStagePopup::OpenRandomBox() {
 }
 
 void ResultStagePopup::GotoMain() {
-  Leave([] { Buttons().Button_MainMenu(); });
+  Leave("HOME", [] { Buttons().Button_MainMenu(); });
 }
 
 void ResultStagePopup::GotoNext() {
-  Leave([] { Buttons().Button_Next(); });
+  Leave("NEXT", [] { Buttons().Button_Next(); });
 }
 
 void ResultStagePopup::GotoRetry() {
-  Leave([] { Buttons().Button_Retry(); });
+  Leave("RETRY", [] { Buttons().Button_Retry(); });
 }
 
-void ResultStagePopup::Leave(std::function<void()> finalStep) {
-  if (!BeginLeaving()) return;
+void ResultStagePopup::Leave(const char* choice, std::function<void()> finalStep) {
+  if (!BeginLeaving("Success", choice)) return;
   StopSequence("StopMusic");
   if (YieldToRating(finalStep)) return;
   UIHardMode::CheckOpen() ? OfferTheme() : finalStep();

@@ -48,7 +48,7 @@ class ResultStagePopup : public ResultScreen {
  private:
   void BookClear(int star);
   void CountScore(bool isBest);
-  void Leave(std::function<void()> finalStep);
+  void Leave(const char* choice, std::function<void()> finalStep);
   Sequence StopMusic();
 
   // In result_stage_stars.cpp.

@@ -6,6 +6,18 @@
 #include "state/records/record_file.h"
 
 namespace wc {
+namespace {
+
+// Throws std::runtime_error when the text is no profile.
+std::string FileBytesOf(std::string_view json) {
+  std::string bytes =
+      nrbf::WriteStream(ProfileType(), nrbf::ReadJson(ProfileType(), json, nrbf::UnknownFields::kIgnore));
+  // A short text can stand for more records than a load accepts; such a file must not replace a good one.
+  nrbf::ReadStream(bytes, {&ProfileType()});
+  return bytes;
+}
+
+}  // namespace
 
 const nrbf::Type& ProfileType() { return nrbf::TypeOf<ProfileRecord>(); }
 
@@ -37,12 +49,18 @@ std::string PlayerData::ToJson() const {
   return nrbf::WriteJson(ProfileType(), nrbf::ToValue<ProfileRecord>(*this), nrbf::JsonStyle::kCompact);
 }
 
+bool PlayerData::IsProfileJson(std::string_view json) {
+  try {
+    FileBytesOf(json);
+    return true;
+  } catch (const std::runtime_error& error) {
+    LogError(std::string("Load Fail ") + error.what());
+    return false;
+  }
+}
+
 bool PlayerData::SaveFromJson(const std::filesystem::path& dataFolder, std::string_view json) {
-  const std::string bytes =
-      nrbf::WriteStream(ProfileType(), nrbf::ReadJson(ProfileType(), json, nrbf::UnknownFields::kIgnore));
-  // A short text can stand for more records than a load accepts; such a file must not replace a good one.
-  nrbf::ReadStream(bytes, {&ProfileType()});
-  return WriteFileSafely(FilePath(dataFolder), bytes, Durability::kFlushed);
+  return WriteFileSafely(FilePath(dataFolder), FileBytesOf(json), Durability::kFlushed);
 }
 
 }  // namespace wc
