@@ -109,7 +109,8 @@ TEST_F(Banners, AreFetchedOnceAndTakeTurns) {
   AwaitBanners(player);
   EXPECT_THAT(TakeRequests(), ElementsAre(request, "/picture/a", "/picture/b", "/picture/c"));
   EXPECT_THAT("abcabc", testing::HasSubstr(Rotation(4)));
-  EXPECT_EQ(ReadFile(player.device.folders.cache / BannerManager::Md5Sum(server.Address("/picture/b"))), PictureBytes());
+  EXPECT_EQ(ReadFile(player.device.folders.cache / BannerManager::Md5Sum(server.Address("/picture/b"))),
+            PictureBytes());
 
   player.Restart();
   AwaitBanners(player);

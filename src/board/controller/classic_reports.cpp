@@ -1,9 +1,9 @@
 #include "board/controller/game_manager.h"
 #include "music/collection/collection_get_popup.h"
 #include "rewards/daily_missions/mission_manager.h"
+#include "services/game_service/native_manager.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
-#include "services/game_service/native_manager.h"
 
 namespace wc {
 

@@ -37,6 +37,8 @@ void FailedPopup::GotoRetry() {
   Buttons().Button_RetryFromGame();
 }
 
-bool FailedPopup::TakesAnswer() const { return !Data_Manager::isSceneLoading && node().Get<PopupClose>()->IsAnimatorEnd(); }
+bool FailedPopup::TakesAnswer() const {
+  return !Data_Manager::isSceneLoading && node().Get<PopupClose>()->IsAnimatorEnd();
+}
 
 }  // namespace wc

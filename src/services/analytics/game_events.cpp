@@ -69,7 +69,8 @@ void Data_Manager::GA_Event_PlayCount(int playCount) {
 
 void Data_Manager::GA_Event_Clear(const ScoreData& record) {
   Names names{"StageTotal", "StageWin"};
-  if (record.failCount == 0 && record.clearCount == 1) names.insert(names.end(), {"StageWin_First", "StageTotal_First"});
+  if (record.failCount == 0 && record.clearCount == 1)
+    names.insert(names.end(), {"StageWin_First", "StageTotal_First"});
   SendStage("End", names);
 }
 

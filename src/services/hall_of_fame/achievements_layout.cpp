@@ -11,7 +11,7 @@ namespace wc {
 namespace {
 
 constexpr float kCardPitch = 150;
-constexpr Color kSilhouette{0.16f, 0.11f, 0.24f, 1};
+constexpr Color kShade = Rgb(0x5c4a80);
 
 struct Card {
   AchievementGoal goal;
@@ -33,7 +33,7 @@ std::vector<Card> ReadCards() {
   return cards;
 }
 
-// Of an achievement that is still locked only the outline shows.
+// An achievement that is still locked waits in the shade.
 void AddEmblem(Node& emblem, const Card& card) {
   Picture(emblem, "kit/circle", {0, 0}, {114, 114}).color = card.unlocked ? Rgb(0x8a5ce0) : Rgb(0xd9c7a8);
   if (card.unlocked) Rays(emblem, {0, 0}, 124);
@@ -46,7 +46,7 @@ void AddEmblem(Node& emblem, const Card& card) {
   }
   if (card.unlocked) return;
   for (Component* part : figure.AllComponents()) {
-    if (auto* image = dynamic_cast<Image*>(part)) image->color = kSilhouette;
+    if (auto* image = dynamic_cast<Image*>(part)) image->color = kShade;
   }
   Picture(emblem, "icons/lock", {40, -36}, {44, 44});
 }

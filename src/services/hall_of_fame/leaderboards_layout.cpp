@@ -60,9 +60,9 @@ void Select(Node& panel, const Leaderboard& board) {
 }  // namespace
 
 void BuildLeaderboardsScreen(Node& root) {
-  constexpr float kTabY = 396;
+  constexpr float kTabY = 392;
   Node& panel = PopupFrame(root, {.title = "LEADERBOARD_TITLE", .height = 1020, .width = 660});
-  Picture(panel, "kit/well", {0, -68}, {596, kPageHeight});
+  Picture(panel, "kit/well", {0, -72}, {596, kPageHeight});
   Picture(panel, "kit/highlight", {0, kTabY - 2}, {296, 100});
   for (float x = -150; const Leaderboard& board : kLeaderboards) {
     const auto select = [&panel, &board] {

@@ -6,6 +6,8 @@
 #include "board_view/grid/bg_panel_manager.h"
 #include "music/beat/sound_manager.h"
 #include "rewards/daily_missions/mission_manager.h"
+#include "services/game_service/native_manager.h"
+#include "services/hall_of_fame/service_screens.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/hud/top_info.h"
@@ -15,8 +17,6 @@
 #include "ui/popups/loading_indicator.h"
 #include "ui/popups/popup_carrier.h"
 #include "ui/start/screen_fit.h"
-#include "services/game_service/native_manager.h"
-#include "services/hall_of_fame/service_screens.h"
 
 namespace wc {
 namespace {

@@ -10,13 +10,13 @@
 #include "platform/online/online_services.h"
 #include "platform/window.h"
 #include "rewards/daily_missions/mission_manager.h"
+#include "services/banners/banner_manager.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/messages/basic_popup.h"
 #include "ui/messages/noti_msg.h"
 #include "ui/stage_list/ui_hard_mode.h"
 #include "ui/start/ui_loader.h"
-#include "services/banners/banner_manager.h"
 
 namespace wc {
 namespace {

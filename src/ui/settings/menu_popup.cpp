@@ -2,13 +2,13 @@
 
 #include "board/controller/game_manager.h"
 #include "engine/device.h"
+#include "engine/draw/text.h"
+#include "engine/scene/static_reset.h"
 #include "engine/widgets/toggle.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/kit/popup_frame.h"
 #include "ui/main_scene/main_scene_script.h"
-#include "engine/draw/text.h"
-#include "engine/scene/static_reset.h"
 
 namespace wc {
 namespace {

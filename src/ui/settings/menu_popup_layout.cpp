@@ -1,11 +1,11 @@
 #include "engine/device.h"
 #include "platform/online/online_services.h"
+#include "services/game_service/native_manager.h"
 #include "state/hub/game_context.h"
 #include "ui/button_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_helper.h"
 #include "ui/settings/menu_popup.h"
-#include "services/game_service/native_manager.h"
 
 namespace wc {
 namespace {
@@ -124,8 +124,8 @@ void BuildSettingsMenu(Node& root) {
   constexpr float kFootRoom = 100;
   auto& menu = root.Add<MenuPopup>();
   const Entries entries = SettingsEntries(), links = WebLinks();
-  const float height =
-      kHeadRoom + 3 * kSwitchPitch + RowCount(entries) * kEntryPitch + kSaveTimeHeight + RowCount(links) * kLinkPitch + kFootRoom;
+  const float height = kHeadRoom + 3 * kSwitchPitch + RowCount(entries) * kEntryPitch + kSaveTimeHeight +
+                       RowCount(links) * kLinkPitch + kFootRoom;
   Node& panel = PopupFrame(root, {.title = "SETTING_TITLE", .height = height, .width = kPanelWidth, .host = 256});
   panel.parent()->position.y = -56;
   root.Get<PopupHelper>()->soundEffect = false;  // the menu music is chosen from here, by ear

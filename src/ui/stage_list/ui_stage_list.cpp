@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/widgets/recycling_list.h"
-#include "rewards/random_box/gauge/random_box_info.h"
-#include "ui/stage_list/ui_stage_item.h"
 #include "engine/device.h"
 #include "engine/draw/image.h"
+#include "engine/widgets/recycling_list.h"
 #include "platform/shell.h"
+#include "rewards/random_box/gauge/random_box_info.h"
 #include "services/banners/banner_manager.h"
+#include "ui/stage_list/ui_stage_item.h"
 
 namespace wc {
 namespace {
@@ -26,7 +26,8 @@ std::optional<HouseBanner> TakeNextBanner() {
 
 }  // namespace
 
-void UIStageItemView::SetData(int startingIndex, bool showInhouse, const std::optional<HouseBanner>& banner, const ThemeProgress& progress) {
+void UIStageItemView::SetData(int startingIndex, bool showInhouse, const std::optional<HouseBanner>& banner,
+                              const ThemeProgress& progress) {
   currentBanner = showInhouse ? banner : std::nullopt;
   inHouseImage->sprite = currentBanner ? currentBanner->picture : Sprite();
   inHouseImage->node().parent()->SetActive(currentBanner.has_value());

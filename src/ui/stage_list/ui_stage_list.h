@@ -32,7 +32,8 @@ class UIStageItemView : public Component {
   Ref<Image> inHouseImage;  // its node's parent is the banner's frame
   Ref<Node> randomBoxInfoRoot;
 
-  void SetData(int startingIndex, bool showInhouse, const std::optional<HouseBanner>& banner, const ThemeProgress& progress);
+  void SetData(int startingIndex, bool showInhouse, const std::optional<HouseBanner>& banner,
+               const ThemeProgress& progress);
   void BannerClick();
 
  private:

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "state/hub/data_manager.h"
 #include "support/common/project_paths.h"
+#include "support/player/reported_events.h"
 
 namespace wc {
 namespace {
@@ -74,6 +75,7 @@ TEST(Collection, ACompleteSetPaysOnce) {
   player.Tap("set7/reward");
   EXPECT_TRUE(player.Sees("+123"));
   player.TapAt(player.PointOf("set7/stamp"));
+  EXPECT_THAT(TakeEvents(), testing::ElementsAre("screen mainscreen", "Service Gold_reward=GD_COLECTION_07"));
   EXPECT_THAT(FindFlaws(), IsEmpty());
   player.CrashAndRestart();
   EXPECT_EQ(Profile().Coin(), 133);

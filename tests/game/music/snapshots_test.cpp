@@ -1,5 +1,6 @@
 #include "game/music/hearing.h"
 #include "state/hub/data_manager.h"
+#include "support/player/reported_events.h"
 
 namespace wc {
 namespace {
@@ -17,6 +18,7 @@ TEST(Snapshots, TheLastBandRecordedInAStageBecomesTheMenuMusicAndStaysSo) {
     PlayMove(player, move);
     player.Tap("album");
     player.Tap("slot1/save");
+    EXPECT_THAT(TakeEvents(), testing::Contains("ClassicModeEtc MyBGM=Total"));
     EXPECT_THAT(FindFlaws(), IsEmpty());
     player.UntilGone("snapshot_popup");
   }

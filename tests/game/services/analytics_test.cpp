@@ -16,7 +16,8 @@ using Events = std::vector<std::string>;
 TEST(Analytics, ReportsAStageLostContinuedAndWonAndThenAClassicGame) {
   Player player({.assets = {PlainSpawns()},
                  .gold = 5000,
-                 .stage = StageText(". 64 . . / . . . 64", {.moves = 1, .stars = {100, 5000, 9000}})});
+                 .stage = StageText(". 64 . . / . . . 64", {.moves = 1, .stars = {100, 5000, 9000}}),
+                 .prepare = Owning({0, 0, 0, 0, 1})});
   PlayMove(player, LEFT);
   player.Tap("chance_popup/continue");
   WinStage(player);
@@ -37,6 +38,7 @@ TEST(Analytics, ReportsAStageLostContinuedAndWonAndThenAClassicGame) {
                                 "screen mainscreen",
                                 "screen Stage_00001",
                                 "Start1 StageStartFirst=1",
+                                "screen ItemStorePopup",  // the shelf of the goal card
                                 "End1 StageTotal=1 StageLose=1 StageTotal_First=1",
                                 "GoldCashSpend Total=GOLD_CONTINUE",
                                 "GoldCashSpend Normal=GOLD_CONTINUE",
@@ -63,7 +65,7 @@ TEST(Analytics, ReportsAStageLostContinuedAndWonAndThenAClassicGame) {
 }
 
 TEST(Analytics, ReportsEachWayOutOfAStageOnce) {
-  Player player({.stage = HopelessStage()});
+  Player player({.stage = HopelessStage(), .prepare = Owning({})});
   AwaitBoard(player);
   TakeEvents();
   player.Back();
@@ -126,15 +128,38 @@ TEST(Analytics, ShapesEventsByThemeStageAndCounts) {
       {0, 300, [&] { Report::GA_Event_Clear(record(0, 2)); }, {"End1 StageTotal=300 StageWin=300"}},
       {0, 301, [&] { Report::GA_Event_Fail(record(2, 0)); }, {"End2 StageTotal=301 StageLose=301"}},
       {1, 2, [&] { Report::GA_Event_Fail(record(1, 1)); }, {"EndSavana1 StageTotal=2 StageLose=2"}},
-      {2, 1, [&] { Report::GA_Event_Clear(record(0, 1)); },
+      {2,
+       1,
+       [&] { Report::GA_Event_Clear(record(0, 1)); },
        {"EndJungle1 StageTotal=1 StageWin=1 StageWin_First=1 StageTotal_First=1"}},
-      {1, 7, [] { Report::GA_Event_EndItem({1, 1, 1, 2, 3}, 1); },
+      {1,
+       7,
+       [] {
+         Report::GA_Event_EndItem({1, 1, 1, 2, 3}, 1);
+       },
        {"EndItemSavana1 ITEM_REMOVE=7 ITEM_MOVE=7 ITEM_SHUFFLE=7 LastChanceGold=7"}},
-      {0, 7, [] { Report::GA_Event_EndItem({0, 1, 1, 0, 0}, 0); }, {}},
-      {0, 1, [] { Report::GA_Event_ClassicModeItem({1, 0, 2, 0, 0}, 0); },
-       {"ClassicModeItem ITEM_C_SHUFFLE=33 ITEM_C_DEL_4=33", "ClassicModeItem ITEM_C_SHUFFLE=Total ITEM_C_DEL_4=Total"}},
-      {0, 1, [] { Report::GA_Event_ClassicModeItem({0, 0, 0, 1, 1}, 0); }, {}},
-      {2, 1, [] { Report::GA_Event_GoldCashSpend("ITEM_MOVE"); },
+      {0,
+       7,
+       [] {
+         Report::GA_Event_EndItem({0, 1, 1, 0, 0}, 0);
+       },
+       {}},
+      {0,
+       1,
+       [] {
+         Report::GA_Event_ClassicModeItem({1, 0, 2, 0, 0}, 0);
+       },
+       {"ClassicModeItem ITEM_C_SHUFFLE=33 ITEM_C_DEL_4=33",
+        "ClassicModeItem ITEM_C_SHUFFLE=Total ITEM_C_DEL_4=Total"}},
+      {0,
+       1,
+       [] {
+         Report::GA_Event_ClassicModeItem({0, 0, 0, 1, 1}, 0);
+       },
+       {}},
+      {2,
+       1,
+       [] { Report::GA_Event_GoldCashSpend("ITEM_MOVE"); },
        {"GoldCashSpend Total=ITEM_MOVE", "GoldCashSpend Shop=ITEM_MOVE"}},
   };
   Player player;

@@ -77,11 +77,11 @@ TEST(CloudSave, AFailingStepOrAForeignFileSaysSoAndChangesNothing) {
     Step failing;
     std::optional<std::string> cloudBytes;
   } kCases[]{
-      {"cloud_save", Step::kSignIn, {}},      {"cloud_save", Step::kOpen, {}},
-      {"cloud_save", Step::kCommit, {}},      {"cloud_load", Step::kSignIn, {}},
-      {"cloud_load", Step::kOpen, {}},        {"cloud_load", Step::kRead, {}},
+      {"cloud_save", Step::kSignIn, {}},       {"cloud_save", Step::kOpen, {}},
+      {"cloud_save", Step::kCommit, {}},       {"cloud_load", Step::kSignIn, {}},
+      {"cloud_load", Step::kOpen, {}},         {"cloud_load", Step::kRead, {}},
       {"cloud_load", Step::kNone, "\xff\xfe"}, {"cloud_load", Step::kNone, R"({"coin": "much"})"},
-      {"cloud_load", Step::kNone, "{}"},
+      {"cloud_load", Step::kNone, "null"},
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(fmt::format("{} {} {}", row.button, static_cast<int>(row.failing), row.cloudBytes.value_or("")));

@@ -3,10 +3,10 @@
 #include "engine/device.h"
 #include "engine/draw/text.h"
 #include "rewards/daily_missions/mission_manager.h"
+#include "services/game_service/native_manager.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/portrait/ui_character.h"
-#include "services/game_service/native_manager.h"
 
 namespace wc {
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/widgets/button.h"
 #include "music/beat/sound_manager.h"
 #include "rewards/random_box/gauge/box_meter.h"
+#include "services/game_service/native_manager.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/messages/basic_popup.h"
 #include "ui/stage_list/ui_hard_mode.h"
-#include "services/game_service/native_manager.h"
 
 namespace wc {
 namespace {
