@@ -9,6 +9,8 @@
 #include "rewards/daily_missions/daily_mission_complete_popup.h"
 #include "rewards/daily_missions/mission_popup.h"
 #include "rewards/daily_reward/daily_reward_popup.h"
+#include "rewards/ending/ending_popup.h"
+#include "rewards/gold_box/gold_box_key_popup.h"
 #include "rewards/item_store/item_store_popup.h"
 #include "rewards/last_chance/chance_popup.h"
 #include "rewards/last_chance/failed_popup.h"
@@ -17,6 +19,8 @@
 #include "rewards/results/classic/result_popup.h"
 #include "rewards/results/rate/rate_popup.h"
 #include "rewards/results/stage/result_stage_popup.h"
+#include "rewards/statistics/animal_popup.h"
+#include "rewards/statistics/stats_popup.h"
 #include "tools/editor_scene.h"
 #include "ui/board_size/classic_mode_clear_popup.h"
 #include "ui/board_size/classic_mode_select_popup.h"
@@ -72,6 +76,10 @@ constexpr PopupTemplate kPopups[]{
     {PopupType::RATE, BuildRatePopup},
     {PopupType::GIFTBOX_RANDOM, BuildRandomBoxPopup},
     {PopupType::GIFTBOX_RANDOM_GET, BuildRandomBoxGetPopup},
+    {PopupType::GOLDBOX_CLASSIC, BuildGoldBoxPopup},
+    {PopupType::STATUS, BuildStatsPopup},
+    {PopupType::STATUS_ANIMAL, BuildAnimalPopup},
+    {PopupType::ENDING, BuildEndingPopup},
     {PopupType::MUSIC_SELECT, BuildMusicShop},
     {PopupType::MUSIC_COLLECT, BuildCollectionPopup},
     {PopupType::COLLECTION_PREVIEW, BuildCollectionPreviewPopup},

@@ -91,7 +91,8 @@ void Game_Manager::WarnOfFewMoves() {
 Sequence Game_Manager::SimulatorDraw(bool isMove, bool isOver) {
   ++unfinishedTurns_;
   co_await NextFrame();
-  if (isOver) Hub().GameOver();
+  // A board that is stuck with the highest animal on its way is won, not lost.
+  if (isOver && !ActionSet::IsDeferred(ActionType::ENDING)) Hub().GameOver();
   if (isMove) {
     DrawPanel();
     if (IsStageGame()) Hub().m_TopInfo_Stage->stageMissionInfo->UpdateMove(GetLeftMove());

@@ -8,6 +8,7 @@
 #include "engine/device.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/button.h"
+#include "rewards/gold_box/gold_box_key_popup.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/hud/goals/mission_info.h"
@@ -106,7 +107,7 @@ Sequence Game_Manager::GoldKeyEffectCo(IntVector cell) {
   co_await FlyAndLand(flyer, OBJECTPOOL::GOLDBOXKEY, plan, target);
 
   Buttons().m_ClassicGoldBoxBtn->SetInteractable(true);
-  Settings().SetInt("GOLDBOXOPEN", 1);
+  Settings().SetInt(kGoldBoxOpenKey, 1);
 }
 
 }  // namespace wc

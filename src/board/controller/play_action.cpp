@@ -6,6 +6,7 @@
 #include "board_view/grid/bg_panel_script.h"
 #include "engine/draw/text.h"
 #include "rewards/daily_missions/mission_manager.h"
+#include "rewards/ending/ending_popup.h"
 #include "state/hub/data_manager.h"
 
 namespace wc {
@@ -109,6 +110,7 @@ void PlayAction(const ActionSet& action) {
     case GOLDBOXKEY:
       return Board().GoldKeyEffect(x, y);
     case ENDING:
+      return EndingPopup::Open(action.position);
     case CLEAR_LEAF:
     case CLEAR_BASICMISSION_AFTER:
       return;

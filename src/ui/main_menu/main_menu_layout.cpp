@@ -78,6 +78,7 @@ void AddSideButtons(Node& menu) {
   Button& missions = CaptionedButton(menu, "missions", "icons/missions", "MISSION_BUTTON", LeftSlot(1),
                                      [] { Buttons().OnMissionButton(); });
   Hub().m_Mission_Manager->m_MissionMark_Mainmenu = Mark(missions.node(), {36, 36});
+  CaptionedButton(menu, "stats", "icons/stats", "MYPAGE_BUTTON", LeftSlot(2), [] { Buttons().Button_Stats(); });
   CaptionedButton(menu, "collection", "icons/collection", "COLLECTION_TITLE", RightSlot(0),
                   [] { Buttons().Button_Music(); });
   Button& share = CaptionedButton(menu, "share", "icons/share", "SHARE_BUTTON", RightSlot(1),

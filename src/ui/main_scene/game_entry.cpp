@@ -6,6 +6,7 @@
 #include "engine/scene/clock.h"
 #include "engine/widgets/button.h"
 #include "music/beat/sound_manager.h"
+#include "rewards/gold_box/gold_box_key_popup.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/main_scene/main_scene_script.h"
@@ -93,7 +94,7 @@ void MainSceneScript::SetUpClassic() {
   Buttons().Init();
   Music().ChangeAlbumTitle(Hub().m_Current_Sound_Set);
   Board().Init();
-  Buttons().m_ClassicGoldBoxBtn->SetInteractable(Settings().GetInt("GOLDBOXOPEN") == 1);
+  Buttons().m_ClassicGoldBoxBtn->SetInteractable(Settings().GetInt(kGoldBoxOpenKey) == 1);
 }
 
 void MainSceneScript::SetUpStage(int idx) {

@@ -4,6 +4,7 @@
 #include "state/hub/game_context.h"
 #include "ui/button_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/main_scene/main_scene_script.h"
 #include "ui/popups/popup_helper.h"
 #include "ui/settings/menu_popup.h"
 
@@ -44,9 +45,11 @@ Entries SettingsEntries() {
 }
 
 Entries PauseEntries() {
-  return {
-      {"help", "SETTING_HELP", "icons/help", &Button_Manager::Button_Help},
-  };
+  Entries entries{{"help", "SETTING_HELP", "icons/help", &Button_Manager::Button_Help}};
+  if (MainSceneScript::mode == GameMode::Classic) {
+    entries.push_back({"stats", "MYPAGE_BUTTON", "icons/stats", &Button_Manager::Button_Stats});
+  }
+  return entries;
 }
 
 // Only those that have an address.

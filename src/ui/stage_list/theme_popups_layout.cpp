@@ -3,6 +3,7 @@
 #include "state/hub/data_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/messages/basic_popup.h"
+#include "ui/stage_list/hardmode_unlock.h"
 #include "ui/stage_list/theme.h"
 #include "ui/stage_list/theme_popups.h"
 #include "ui/stage_list/ui_hard_mode.h"
@@ -37,7 +38,7 @@ const AnimationLayer kUnlockAnimation{
                     {"body/light", Property::kScale, {{kBurst, 0}, {2.1f, 1, Ease::kOutCubic}}},
                     {"body/news", Property::kScale, {{1.85f, 0}, {2.2f, 1, Ease::kOutBack}}}},
          .next = "End",
-         .events = {{kBurst, "burst"}}},
+         .events = {{0.8f, "key"}, {kBurst, "burst"}}},
         {.name = "End"},
     }};
 
@@ -63,6 +64,14 @@ Node& ShadedVignette(Node& parent, int theme, Vec2 position) {
   vignette.color = Rgb(0x847aa6);
   vignette.node().name = "shaded";
   return vignette.node();
+}
+
+HardmodeUnlock& AddKey(Node& lock) {
+  auto& unlock = lock.Add<HardmodeUnlock>();
+  unlock.target = lock.AddChild("keyhole", {26, -46});
+  unlock.car = Picture(lock, "rewards/key", {180, -150}, Vec2(96)).node();
+  unlock.car->scale = Vec2(1.5f);
+  return unlock;
 }
 
 Node& ThemeNotice(Node& root, int theme, const char* textKey, const char* acceptKey) {
@@ -99,7 +108,7 @@ void BuildUnlockPopup(Node& root) {
   Rays(body.AddChild("light"), {0, 0}, 820);
   Vignette(body, theme, {0, 0});
   ShadedVignette(body, theme, {0, 0});
-  Picture(body, "rewards/lock");
+  HardmodeUnlock& key = AddKey(Picture(body, "rewards/lock").node());
 
   Node& confetti = body.AddChild("confetti");
   confetti.Add<ParticleSystem>(kConfetti);
@@ -111,6 +120,7 @@ void BuildUnlockPopup(Node& root) {
   Label(news, "THEME_UNLOCKED_HINT", kOutlinedStyle.Sized(26).Wrapped(), {0, -262}, {500, 90});
 
   auto& animator = root.Add<Animator>(kUnlockAnimation);
+  animator.On("key", [&key] { key.Action(); });
   animator.On("burst", [&confetti] {
     Hub().Play_SFX(SFX::RANDOMBOX_OPEN);
     confetti.SetActive(true);

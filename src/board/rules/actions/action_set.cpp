@@ -1,5 +1,6 @@
 #include "board/rules/actions/action_set.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace wc {
@@ -18,6 +19,9 @@ class RecordQueue {
 
   std::size_t Size() const { return pool_.size() - played_; }
   void Push(const ActionSet& record) { pool_.push_back(record); }
+  bool Holds(ActionType type) const {
+    return std::ranges::find(pool_.begin() + played_, pool_.end(), type, &ActionSet::actionType) != pool_.end();
+  }
 
   // By value: playing a record may queue others, or reset the queue.
   ActionSet Pop() {
@@ -77,5 +81,7 @@ void ActionSet::RunAllAction(const Player& play) {
   while (actionQueue.Size() > 0) play(actionQueue.Pop());
   queueCount = 0;
 }
+
+bool ActionSet::IsDeferred(ActionType type) { return actionQueue.Holds(type); }
 
 }  // namespace wc

@@ -66,6 +66,8 @@ struct ActionSet {
   static void RunDirectAction(const Player& play);
   // Plays the deferred records, oldest first, including those queued meanwhile.
   static void RunAllAction(const Player& play);
+  // Whether a deferred record of that type waits to be played.
+  static bool IsDeferred(ActionType type);
 
   static inline int queueCount = 0;  // records deferred since that queue was last played
   static inline MergeCompleteEvent OnMergeComplete;

@@ -1,5 +1,6 @@
 #include "rewards/results/classic/result_popup.h"
 #include "rewards/results/result_pieces.h"
+#include "ui/button_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/main_scene/coin_update.h"
 #include "ui/portrait/ui_character.h"
@@ -38,6 +39,8 @@ void AddButtons(Node& body, ResultPopup& popup) {
   Button& share = TextButton(body, "share", "SHARE_BUTTON", {{0, -326}, {250, 84}, Hue::kViolet, "icons/share"},
                              [&popup] { popup.ShareScore(); });
   popup.shareBonus = ShareBonusMark(share.node(), {118, 30});
+  const auto openStats = [] { Buttons().Button_Stats(); };
+  IconButton(body, "stats", "icons/stats", {-190, -326}, openStats, Hue::kBlue, 84);
   IconButton(
       body, "home", "icons/home", {-194, kResultButtonsY}, [&popup] { popup.GotoMain(); }, Hue::kBlue, 110);
   TextButton(body, "retry", "RESULT_AGAIN", {{66, kResultButtonsY}, {370, 122}, Hue::kGreen, "icons/retry"},

@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "game/items/item_play.h"
+
+namespace wc {
+namespace {
+
+void OpenGoldBox(Player& player) {
+  StartClassic(player, "128k 128");
+  PlayMove(player, DRAG_DIRECTION::LEFT);
+  player.Tap("gold_box");
+}
+
+void ExpectKeyGoneAfterCrash(Player& player, int gold) {
+  EXPECT_FALSE(player.CanTap("gold_box"));
+  player.CrashAndRestart();
+  EXPECT_EQ(Profile().Coin(), gold);
+  StartClassic(player, "2");
+  EXPECT_FALSE(player.CanTap("gold_box"));
+}
+
+TEST(GoldBox, PaysWhatItShowsOnceAndClosesByItself) {
+  Player player({.gold = 7});
+  OpenGoldBox(player);
+  const int prize = Setting("GOLD_BOX");
+  player.Until("gold_box_popup/prize");
+  EXPECT_THAT(player.TextOf("gold_box_popup/prize"), testing::EndsWith(std::to_string(prize)));
+  DoubleTap(player, "gold_box_popup/get");
+  player.Back();
+  player.Wait(1.8f);
+  EXPECT_EQ(player.TextOf("gold_box_popup/amount"), std::to_string(7 + prize));
+  EXPECT_THAT(FindFlaws(), testing::IsEmpty());
+  player.Wait(0.6f);
+  EXPECT_FALSE(player.Sees("gold_box_popup"));
+  ExpectKeyGoneAfterCrash(player, 7 + prize);
+}
+
+TEST(GoldBox, ClosedUnopenedItUsesTheKeyAndPaysNothing) {
+  Player player({.gold = 7});
+  OpenGoldBox(player);
+  player.Tap("gold_box_popup/close");
+  player.UntilGone("gold_box_popup");
+  ExpectKeyGoneAfterCrash(player, 7);
+}
+
+TEST(GoldBox, ClosedDuringThePayoutItStillLetsTheGameGoOn) {
+  Player player({.gold = 7});
+  OpenGoldBox(player);
+  player.Tap("gold_box_popup/get");
+  player.Tap("gold_box_popup/close");
+  player.UntilGone("gold_box_popup");
+  EXPECT_TRUE(Data_Manager::isSceneLoading);
+  AwaitBoard(player);
+  ExpectKeyGoneAfterCrash(player, 7 + Setting("GOLD_BOX"));
+}
+
+}  // namespace
+}  // namespace wc
