@@ -31,6 +31,7 @@ void GoldBoxKeyPopup::GetCoin() {
   hub.Play_SFX(SFX::COIN_SOUND);
   hub.AddCoinData(getCoin);
   hub.CoinFly(btnGet->node().WorldPosition(), coinPos->WorldPosition(), true);
+  Data_Manager::GA_Event_Service("Gold_reward", "GD_CLASSIC_KEY");
 
   Data_Manager::isSceneLoading = true;
   // Bound to the hub: the game must be let go even when the player has closed the popup by then.
