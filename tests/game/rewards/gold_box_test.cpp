@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/items/item_play.h"
+#include "support/player/reported_events.h"
 
 namespace wc {
 namespace {
@@ -25,7 +26,9 @@ TEST(GoldBox, PaysWhatItShowsOnceAndClosesByItself) {
   const int prize = Setting("GOLD_BOX");
   player.Until("gold_box_popup/prize");
   EXPECT_THAT(player.TextOf("gold_box_popup/prize"), testing::EndsWith(std::to_string(prize)));
+  TakeEvents();
   DoubleTap(player, "gold_box_popup/get");
+  EXPECT_THAT(TakeEvents(), testing::ElementsAre("Service Gold_reward=GD_CLASSIC_KEY"));
   player.Back();
   player.Wait(1.8f);
   EXPECT_EQ(player.TextOf("gold_box_popup/amount"), std::to_string(7 + prize));
