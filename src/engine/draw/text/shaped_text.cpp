@@ -24,21 +24,10 @@ void Insert(PangoAttrList* list, PangoAttribute* attribute, std::size_t begin, s
   pango_attr_list_insert(list, attribute);
 }
 
-// Unicode allows a break after every Korean syllable, but readers expect them at spaces only.
-void KeepKoreanWordsWhole(PangoAttrList* list, const std::string& text) {
-  for (std::size_t begin = 0, end; begin < text.size(); begin = end + 1) {
-    end = std::min(text.find_first_of(" \n", begin), text.size());
-    for (const char* at = &text[begin]; at < &text[end]; at = g_utf8_next_char(at)) {
-      if (g_unichar_get_script(g_utf8_get_char(at)) != G_UNICODE_SCRIPT_HANGUL) continue;
-      Insert(list, pango_attr_allow_breaks_new(false), begin, end);
-      break;
-    }
-  }
-}
-
 }  // namespace
 
-ShapedText::ShapedText(const TextBlock& block, FontSet& fonts, const Typesetter::SpriteSource& sprites) {
+ShapedText::ShapedText(const TextBlock& block, FontSet& fonts, const Typesetter::SpriteSource& sprites)
+    : isJapanese_(block.language.starts_with("ja")) {
   std::string text;
   for (TextSpan& span : ParseMarkup(block.text, block.style.size)) {
     Piece piece{.span = std::move(span), .begin = static_cast<int>(text.size())};
@@ -56,8 +45,14 @@ ShapedText::ShapedText(const TextBlock& block, FontSet& fonts, const Typesetter:
     pieces_.push_back(std::move(piece));
   }
   layout_ = fonts.NewLayout(text, block.language);
-  SetAttributes(text);
-  ArrangeLines();
+  SetAttributes(FindUnits(text, TextUnit::kWord));
+}
+
+bool ShapedText::KeepWhole(TextUnit unit) {
+  const std::vector<ByteRange> units = FindUnits(pango_layout_get_text(layout_.get()), unit);
+  if (units.empty() && unit != TextUnit::kWord) return false;
+  SetAttributes(units);
+  return true;
 }
 
 void ShapedText::WrapAt(float width, bool splitWords) {
@@ -70,10 +65,12 @@ bool ShapedText::LacksGlyphs() const {
   return lacksSprite_ || pango_layout_get_unknown_glyphs_count(layout_.get()) > 0;
 }
 
-void ShapedText::SetAttributes(const std::string& text) {
+void ShapedText::SetAttributes(const std::vector<ByteRange>& unbroken) {
   const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
-  Insert(list.get(), pango_attr_insert_hyphens_new(false), 0, text.size());
-  KeepKoreanWordsWhole(list.get(), text);
+  Insert(list.get(), pango_attr_insert_hyphens_new(false), 0, PANGO_ATTR_INDEX_TO_TEXT_END);
+  // Kana at their own widths, as on a poster: in full squares, long words look gappy and must shrink far.
+  if (isJapanese_) Insert(list.get(), pango_attr_font_features_new("palt"), 0, PANGO_ATTR_INDEX_TO_TEXT_END);
+  for (const auto& [begin, end] : unbroken) Insert(list.get(), pango_attr_allow_breaks_new(false), begin, end);
   for (const Piece& piece : pieces_) {
     // A different value from its neighbours' ends a run at each end of the piece; the painter has the real colour.
     const auto parity = static_cast<guint16>((&piece - pieces_.data()) % 2);
@@ -84,6 +81,7 @@ void ShapedText::SetAttributes(const std::string& text) {
     Insert(list.get(), pango_attr_shape_new(&room, &room), piece.begin, piece.end);
   }
   pango_layout_set_attributes(layout_.get(), list.get());
+  ArrangeLines();
 }
 
 void ShapedText::ArrangeLines() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/draw/text/font_set.h"
+#include "engine/draw/text/line_breaks.h"
 #include "engine/draw/text/markup.h"
 #include "engine/draw/text/typesetter.h"
 
@@ -32,6 +33,9 @@ class ShapedText {
   // A word that is wider than `width` sticks out, unless words may be split.
   void WrapAt(float width, bool splitWords = false);
 
+  // Treats these units as words from now on. False, and nothing changes, if the text has no such larger units.
+  bool KeepWhole(TextUnit unit);
+
   // Valid until the text is wrapped again.
   const std::vector<TextLine>& Lines() const { return lines_; }
   Vec2 Extent() const { return extent_; }
@@ -45,7 +49,7 @@ class ShapedText {
     Rect pictureBox;
   };
 
-  void SetAttributes(const std::string& text);
+  void SetAttributes(const std::vector<ByteRange>& unbroken);
   void ArrangeLines();
   void AddLine(const PangoLayoutLine& source);
   const Piece& PieceAt(int byte) const;
@@ -54,6 +58,7 @@ class ShapedText {
   LayoutPtr layout_;
   std::vector<TextLine> lines_;
   Vec2 extent_{0, 0};
+  bool isJapanese_;
   bool lacksSprite_ = false;
 };
 

@@ -8,6 +8,7 @@ namespace wc {
 namespace {
 
 constexpr float kSmallestShrink = 0.55f;
+constexpr float kShrinkForSense = 0.91f;
 constexpr int kSearchSteps = 5;
 constexpr float kRoundingSlack = 1.001f;
 
@@ -40,6 +41,26 @@ void BalanceLines(ShapedText& text) {
   }));
 }
 
+// Breaks at the ends of clauses, or else of phrases, if that costs no more than a line and a little size. Returns the
+// share of its size that the text keeps.
+float BreakBySense(ShapedText& text, Vec2 room) {
+  const std::size_t mostLines = text.Lines().size() + 1;
+  bool hasTried = false;
+  for (const TextUnit unit : {TextUnit::kClause, TextUnit::kPhrase}) {
+    if (!text.KeepWhole(unit)) continue;
+    hasTried = true;
+    for (const float share : {1.f, kShrinkForSense}) {
+      text.WrapAt(room.x / share);
+      if (text.Lines().size() <= mostLines && ShareThatFits(text.Extent() * share, room) == 1) return share;
+    }
+  }
+  if (hasTried) {
+    text.KeepWhole(TextUnit::kWord);
+    text.WrapAt(room.x);
+  }
+  return 1;
+}
+
 TextMetrics WrapToFit(ShapedText& text, Vec2 room, Align align) {
   const auto fitsAt = [&](float shrink) {
     text.WrapAt(room.x / shrink);
@@ -54,6 +75,7 @@ TextMetrics WrapToFit(ShapedText& text, Vec2 room, Align align) {
     shrink = Bisect(kSmallestShrink, 1, fitsAt);
     text.WrapAt(room.x / shrink);
   }
+  if (text.Lines().size() > 1) shrink *= BreakBySense(text, room / shrink);
   if (align == Align::kCenter && text.Lines().size() > 1) BalanceLines(text);
   return {.shrink = shrink};
 }
