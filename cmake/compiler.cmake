@@ -17,8 +17,8 @@ endif()
 
 if(WC_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
-  # The instrumented standard library trips this warning; the optimised build keeps it.
-  add_compile_options(-Wno-maybe-uninitialized)
+  # The instrumented standard library trips the optimiser's warnings; the optimised build keeps them.
+  add_compile_options(-Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
