@@ -30,7 +30,8 @@ TEST_F(SmallFiles, ASavedGameComesBack) {
   ASSERT_TRUE(WriteSavedGame(folder.path(), game));
   EXPECT_EQ(ReadSavedGame(folder.path()), game);
 
-  game.m_TempAddScore = game.itemUseCount = std::nullopt;
+  game.m_TempAddScore.reset();
+  game.itemUseCount.reset();
   WriteSavedGame(folder.path(), game);
   EXPECT_THAT(ReadSavedGame(folder.path())->itemUseCount, testing::Optional(ElementsAre(0, 0, 0, 0, 0)));
   EXPECT_THAT(ReadSavedGame(folder.path())->m_TempAddScore, testing::Optional(ElementsAre()));
