@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/device.h"
+#include "support/drive/tour_pictures.h"
 #include "support/monkey/monkey.h"
 #include "support/player/player.h"
 
@@ -61,9 +62,18 @@ void LetMonkeyPlay(Player& player, Arguments& arguments) {
   fmt::print("{}\n", monkey.Summary());
 }
 
+void TakeTour(DrivenGame& game, Arguments& arguments) {
+  const std::string folder = arguments.Rest();
+  const Language& language = Phrases::Get().language();
+  game.player.reset();
+  SaveTourPictures(folder, language, game.options.windowSize);
+  game.player.emplace(game.options);
+}
+
 struct Command {
   std::string_view name, arguments;
   void (*run)(Player&, Arguments&);
+  void (*runAlone)(DrivenGame&, Arguments&) = nullptr;  // in place of `run`, for one that needs players of its own
 };
 
 constexpr Command kCommands[]{
@@ -78,17 +88,18 @@ constexpr Command kCommands[]{
     {"flaws", "", ReportFlaws},
     {"monkey", "EVENTS", LetMonkeyPlay},
     {"restart", "", [](Player& player, Arguments&) { player.Restart(); }},
+    {"tour", "FOLDER, for a picture of every screen; the game then starts afresh", nullptr, TakeTour},
 };
 
 }  // namespace
 
-void RunCommand(Player& player, const std::string& line) {
+void RunCommand(DrivenGame& game, const std::string& line) {
   const std::size_t start = line.find_first_not_of(" \t\r");
   if (start == line.npos || line[start] == '#') return;
   Arguments arguments(line.substr(0, line.find_last_not_of(" \t\r") + 1));
   const auto command = std::ranges::find(kCommands, arguments.Next<std::string>(), &Command::name);
   if (command == std::end(kCommands)) arguments.Refuse();
-  command->run(player, arguments);
+  command->run ? command->run(*game.player, arguments) : command->runAlone(game, arguments);
 }
 
 std::string DescribeCommands() {

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "support/player/player.h"
 
 namespace wc {
 
-class Player;
+// The game under a script, and how it was started: a command may have to start it again.
+struct DrivenGame {
+  PlayerOptions options;
+  std::optional<Player> player{std::in_place, options};
+};
 
 // Carries out one line of a script; blank lines and those that begin with # do nothing. Throws PlayerError.
-void RunCommand(Player& player, const std::string& line);
+void RunCommand(DrivenGame& game, const std::string& line);
 
 // One line for each command.
 std::string DescribeCommands();

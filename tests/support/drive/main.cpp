@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     options.windowSize = {size[0], size[1]};
     options.prepareDevice = [&](wc::VirtualPlatform& device) { device.shell.language = language; };
     if (advanced) options.prepare = [&] { wc::AdvanceProfile(options.seed); };
-    wc::Player player(options);
-    for (std::string line; std::getline(std::cin, line); std::fflush(stdout)) wc::RunCommand(player, line);
+    wc::DrivenGame game{options};
+    for (std::string line; std::getline(std::cin, line); std::fflush(stdout)) wc::RunCommand(game, line);
     return 0;
   } catch (const CLI::ParseError& error) {
     return command.exit(error) == 0 ? 0 : 2;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "support/tour/tour.h"
+
+// The legs of the tour, each defined in the file of its name.
+
+namespace wc {
+
+void TourMenus(Tour& tour);
+void TourRewards(Tour& tour);
+void TourStages(Tour& tour);
+void TourClassic(Tour& tour);
+
+}  // namespace wc
