@@ -17,10 +17,12 @@ using testing::IsEmpty;
 
 // The beginnings of the keys whose texts no screen of the tour can show.
 constexpr std::string_view kNotOnTour[]{
-    "PUSH_", "RELEASE_01", "SHARE_01",  // handed to the system
-    "SETTING_MORE_GAMES",               // needs an address in "SHARE_04"
-    "PRIZE_MUSIC_INFO",                 // needs a song with pieces missing
-    "PLAY_05",                          // floats over a combo, without a box
+    "PUSH_",
+    "RELEASE_01",
+    "SHARE_01",            // handed to the system
+    "SETTING_MORE_GAMES",  // needs an address in "SHARE_04"
+    "PRIZE_MUSIC_INFO",    // needs a song with pieces missing
+    "PLAY_05",             // floats over a combo, without a box
 };
 
 // Whether `text` holds the phrase, with anything for its placeholders.

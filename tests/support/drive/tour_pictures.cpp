@@ -15,7 +15,8 @@ std::vector<std::string> FindCrampedTexts() {
   VisitShown(World::Get().root(), [&](Node& node, const Placement&) {
     const Text* label = node.Get<Text>();
     if (const float shrink = label ? label->Measure().shrink : 1; shrink < 0.75f) {
-      cramped.push_back(fmt::format("shrunk from {:.0f} to {:.0f}: {}", label->style.size, label->style.size * shrink, label->text()));
+      cramped.push_back(fmt::format("shrunk from {:.0f} to {:.0f}: {}", label->style.size, label->style.size * shrink,
+                                    label->text()));
     }
     return true;
   });

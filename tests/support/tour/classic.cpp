@@ -55,11 +55,28 @@ void TourResult(Tour& tour) {
   tour.Stop("classic_result", 4);
 }
 
+void TourGoldBox(Tour& tour) {
+  Player& player = tour.Start();
+  StartClassic(player, "128k 128");
+  PlayMove(player, DRAG_DIRECTION::LEFT);
+  player.Tap("gold_box");
+  tour.Stop("gold_box");
+}
+
+void TourEnding(Tour& tour) {
+  Player& player = tour.Start();
+  StartClassic(player, "8192 8192");
+  player.Swipe(DRAG_DIRECTION::LEFT);
+  tour.Stop("ending", 10);
+}
+
 }  // namespace
 
 void TourClassic(Tour& tour) {
   TourGame(tour);
   TourResult(tour);
+  TourGoldBox(tour);
+  TourEnding(tour);
 }
 
 }  // namespace wc

@@ -10,5 +10,7 @@ void TourMenus(Tour& tour);
 void TourRewards(Tour& tour);
 void TourStages(Tour& tour);
 void TourClassic(Tour& tour);
+void TourTutorials(Tour& tour);
+void TourServices(Tour& tour);
 
 }  // namespace wc

@@ -47,12 +47,10 @@ void TourMessages(Tour& tour) {
     tour.Stop(fmt::format("toast_{}", key));
   }
   player.UntilGone("toast");
-  for (const char* key : {"LOAD_FAIL_CLASSIC", "LOAD_FAIL_STAGE", "LOAD_02", "SAVE_01", "NET_01"}) {
+  for (const char* key : {"LOAD_FAIL_CLASSIC", "LOAD_FAIL_STAGE", "NET_01"}) {
     OpenMessage(Phrase(key, 210));
     tour.StopAndBack(fmt::format("message_{}", key));
   }
-  OpenMessage(Phrase("LOAD_01"), BasicPopupType::YES_NO);
-  tour.Stop("question");
 }
 
 void TourSongs(Tour& tour) {
@@ -91,7 +89,6 @@ void TourTheme(Tour& tour, int theme) {
   };
   Player& earned = tour.Start({.assets = WithStageCount(210), .prepare = earn});
   const std::string notice = PopupAddress(theme == kHardTheme ? PopupType::HARD_OPEN : PopupType::JUNGLE_OPEN);
-  earned.Tap("main_menu/stages");
   earned.Until(notice);
   tour.StopAndBack(name + "_earned");
   tour.Stop(name + "_unlocked", 2);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "rewards/daily_reward/daily_reward_popup.h"
 #include "rewards/random_box/random_box_get_popup.h"
 #include "rewards/random_box/random_box_popup.h"
@@ -37,11 +39,25 @@ void TourStarBox(Tour& tour) {
   tour.Stop("star_box_opened");
 }
 
+void TourStatistics(Tour& tour) {
+  const auto meetEveryAnimal = [] {
+    for (int slot = 0; slot < kMusicLayerCount; ++slot) Profile().numCell[slot] = std::max(4000 >> (2 * slot), 1);
+  };
+  Player& player = tour.Start({.prepare = meetEveryAnimal});
+  player.Tap("main_menu/stats");
+  tour.Stop("statistics");
+  for (int slot = 0; slot < kMusicLayerCount; ++slot) {
+    const std::string animal = fmt::format("animal_{}", ValueOfLayer(slot));
+    tour.Peek(animal + "/portrait", animal);
+  }
+}
+
 }  // namespace
 
 void TourRewards(Tour& tour) {
   TourDailyRewards(tour);
   TourStarBox(tour);
+  TourStatistics(tour);
 }
 
 }  // namespace wc

@@ -34,7 +34,9 @@ void TourStageDisplay(Tour& tour) {
   Player& player = tour.Start({.stage = EasyStage()});
   AwaitBoard(player);
   tour.Peek("hud/pause", "stage_pause");
-  tour.Peek("hammer", "hammer_hint");
+  player.Tap("hammer");
+  tour.Stop("hammer_hint");
+  player.Tap("hammer_hint/cancel");
   for (ItemType item : kAllItems) {
     Hub().ShowItemStorePopup(item);
     tour.StopAndBack(fmt::format("store_{}", LookOf(item).name));
@@ -66,8 +68,12 @@ void TourLoss(Tour& tour, const std::string& cause, std::string_view picture, co
 
 void TourStages(Tour& tour) {
   using enum MapMissionType;
-  for (const auto& [mission, name] :
-       {std::pair{Basic, "animals"}, {Score, "score"}, {Flag, "flags"}, {Fruit, "fruit"}, {Tile, "tiles"}, {Bush, "bushes"}}) {
+  for (const auto& [mission, name] : {std::pair{Basic, "animals"},
+                                      {Score, "score"},
+                                      {Flag, "flags"},
+                                      {Fruit, "fruit"},
+                                      {Tile, "tiles"},
+                                      {Bush, "bushes"}}) {
     TourMission(tour, mission, name);
   }
   TourStageDisplay(tour);
