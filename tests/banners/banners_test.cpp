@@ -17,6 +17,8 @@ namespace {
 using httplib::Request;
 using httplib::Response;
 using nlohmann::json;
+using Ostrel::BannerManager;
+using Ostrel::NetworkHelper;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -25,7 +25,7 @@ void Mission_Manager::Start() {
   const DateTime today = Today();
   const bool isNewDay = today > DateTime::FromStampText(Settings().GetString(kDateSetting), today.AddDays(-1));
   isNewDay ? CreateNewDailyMission() : LoadFromFile();
-  SaveToFile();
+  SaveToFile(isNewDay ? Durability::kFlushed : Durability::kCached);
   // After the file, so that a crash in between cannot pass yesterday's missions off as today's.
   if (isNewDay) Settings().SetString(kDateSetting, today.ToStampText());
 }
@@ -49,16 +49,15 @@ void Mission_Manager::LoadFromFile() {
   isRewardAllClear = stored->rewardAllClear;
 }
 
-void Mission_Manager::SaveToFile() const {
-  WriteMissionFile(Device::Get().folders.data, {m_CurrentMission, ClearMissionCount, isRewardAllClear});
+void Mission_Manager::SaveToFile(Durability durability) const {
+  WriteMissionFile(Device::Get().folders.data, {m_CurrentMission, ClearMissionCount, isRewardAllClear}, durability);
 }
 
 void Mission_Manager::ReportMission(int blockNum, int Score) {
-  const std::vector<MissionDataFile> before = m_CurrentMission;
   for (MissionDataFile& mission : m_CurrentMission) {
     if (mission.isCleared != 1 && mission.isRewarded != 1 && Advance(mission, blockNum, Score)) Clear(mission);
   }
-  isUnsaved_ |= m_CurrentMission != before;
+  isUnsaved_ = true;
 }
 
 // A turn makes several reports in one frame, and one write serves them all.

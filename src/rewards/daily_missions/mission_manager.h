@@ -20,7 +20,7 @@ class Mission_Manager : public Component {
   Ref<Node> m_MissionMark_Mainmenu;
   Ref<Node> m_MissionButton;
 
-  // A score reached or, with a score of 0, one block made. What it changes is written within the frame.
+  // A score reached or, with a score of 0, one block made. The file is written within the frame.
   void ReportMission(int blockNum, int Score);
   // The same, with a notice for each mission that it completes.
   void ReportWithNotices(int blockNum, int Score);
@@ -29,7 +29,8 @@ class Mission_Manager : public Component {
   void MissionMarkCheck();
   void MissionMark(bool flag);
   void MissionButtonActive(bool flag) { m_MissionButton->SetActive(flag); }
-  void SaveToFile() const;
+  // Waits for the disk only when asked to, as every turn writes.
+  void SaveToFile(Durability durability = Durability::kCached) const;
 
   void Start() override;
   void LateUpdate() override;

@@ -12,10 +12,10 @@ namespace {
 
 Mission_Manager& Missions() { return *Hub().m_Mission_Manager; }
 
-void Show(const MissionPopup::Prize& prize, bool isEarned, bool isPaid) {
-  prize.medal->SetActive(isPaid);
-  prize.button->node().SetActive(!isPaid);
-  prize.button->SetInteractable(isEarned);
+void ShowPrize(Button& button, Node& medal, bool isEarned, bool isPaid) {
+  medal.SetActive(isPaid);
+  button.node().SetActive(!isPaid);
+  button.SetInteractable(isEarned);
 }
 
 }  // namespace
@@ -28,37 +28,40 @@ void MissionPopup::OnEnable() {
 
 void MissionPopup::ShowPrizes() {
   const std::vector<MissionDataFile>& missions = Missions().m_CurrentMission;
-  for (int i = 0; i < kDailyMissionCount; ++i) Show(m_MissionSession[i], missions[i].isCleared, missions[i].isRewarded);
-  Show(m_MissionAllClear, std::ranges::all_of(missions, &MissionDataFile::isRewarded), Missions().isRewardAllClear);
+  for (int i = 0; i < kDailyMissionCount; ++i) {
+    ShowPrize(*m_MissionButton[i], *m_MissionMedal[i], missions[i].isCleared == 1, missions[i].isRewarded == 1);
+  }
+  const bool areAllPaid = std::ranges::count(missions, 1, &MissionDataFile::isRewarded) == kDailyMissionCount;
+  ShowPrize(*m_MissionAllClear, *m_MissionAllComplete, areAllPaid, Missions().isRewardAllClear);
 }
 
 void MissionPopup::ClickButton(int idx) {
   MissionDataFile& mission = Missions().m_CurrentMission[idx];
   Hub().Play_SFX(SFX::REWARDCLICK);
   mission.isRewarded = mission.isCleared = 1;
-  Missions().SaveToFile();
   Missions().MissionMark(false);
-  Pay(m_MissionSession[idx], mission.RewardCoin);
-  Data_Manager::GA_Event_Service("Gold_reward", "GD_CLASSIC_MISSION");
+  Pay(*m_MissionButton[idx], mission.RewardCoin, "GD_CLASSIC_MISSION");
 }
 
 void MissionPopup::ClickAllClearButton() {
   Missions().isRewardAllClear = true;
-  Pay(m_MissionAllClear, Hub().gameSettingDict["DAILY_MISSION_REWARD"]);
-  Missions().SaveToFile();
-  Data_Manager::GA_Event_Service("Gold_reward", "GD_CLASSIC_MISSION_ALL");
+  Pay(*m_MissionAllClear, Hub().gameSettingDict["DAILY_MISSION_REWARD"], "GD_CLASSIC_MISSION_ALL");
 }
 
-void MissionPopup::Pay(const Prize& prize, int gold) {
+void MissionPopup::Pay(const Button& button, int gold, const char* reportName) {
+  Missions().SaveToFile(Durability::kFlushed);  // on the disk before the gold is, so that no crash can pay twice
   Hub().AddCoinData(gold);
-  Hub().CoinFly(prize.button->node().WorldPosition(), m_CoinDesPos->WorldPosition(), true);
+  Data_Manager::GA_Event_Service("Gold_reward", reportName);
+  Hub().CoinFly(button.node().WorldPosition(), m_CoinDesPos->WorldPosition(), true);
   ShowPrizes();
 }
 
+bool MissionPopup::IsPlaying() const { return !node().Get<PopupClose>()->IsAtRest(); }
+
 void MissionPopup::Close() {
-  if (!closer->IsAnimatorEnd() || closer->isClosing()) return;
+  if (IsPlaying()) return;
   Hub().state = MENU_STATE::NONE;
-  closer->CloseNoSet();
+  node().Get<PopupClose>()->CloseNoSet();
 }
 
 }  // namespace wc

@@ -8,31 +8,27 @@
 namespace wc {
 
 class Button;
-class PopupClose;
 
 // Lists the day's missions and pays for them.
 class MissionPopup : public Component {
  public:
-  // A button that pays gold, and the picture that takes its place afterwards.
-  struct Prize {
-    Ref<Button> button;
-    Ref<Node> medal;
-  };
-
-  std::array<Prize, kDailyMissionCount> m_MissionSession;
-  Prize m_MissionAllClear;
+  std::array<Ref<Button>, kDailyMissionCount> m_MissionButton;
+  std::array<Ref<Node>, kDailyMissionCount> m_MissionMedal;  // in place of the button, once that has paid
+  Ref<Button> m_MissionAllClear;
+  Ref<Node> m_MissionAllComplete;
   Ref<Node> m_CoinDesPos;
-  Ref<PopupClose> closer;
 
   void ClickButton(int idx);
   void ClickAllClearButton();
+  // Ignored while `IsPlaying`.
   void Close();
+  bool IsPlaying() const;
 
   void OnEnable() override;
 
  private:
   void ShowPrizes();
-  void Pay(const Prize& prize, int gold);
+  void Pay(const Button& button, int gold, const char* reportName);
 };
 
 void BuildMissionPopup(Node& root);

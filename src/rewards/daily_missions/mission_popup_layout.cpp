@@ -11,14 +11,18 @@ namespace {
 constexpr Vec2 kRowSize{560, 136};
 constexpr Vec2 kPrizePlace{200, 0};
 
-MissionPopup::Prize AddPrize(Node& row, int gold, const char* medal, std::function<void()> collect) {
+Button& AddCollectButton(Node& row, int gold, std::function<void()> collect) {
   Button& button = BlankButton(row, "collect", {kPrizePlace, {134, 88}}, std::move(collect));
   Picture(FaceOf(button), "icons/gold", {-33, 0}, {48, 48});
   Label(FaceOf(button), StyleOn(Hue::kGreen, 32), {22, 1}, {64, 0}).SetNumber(gold);
-  Node& picture = Picture(row, medal, kPrizePlace, {100, 100}).node();
-  picture.name = "medal";
-  picture.Add<Animator>(kPopIn);
-  return {button, picture};
+  return button;
+}
+
+Node& AddMedal(Node& row, const char* sprite) {
+  Node& medal = Picture(row, sprite, kPrizePlace, {100, 100}).node();
+  medal.name = "medal";
+  medal.Add<Animator>(kPopIn);
+  return medal;
 }
 
 Node& AddRow(Node& panel, std::string name, const char* sprite, float y) {
@@ -34,8 +38,9 @@ void AddAllClearRow(MissionPopup& popup, Node& panel, int cleared) {
   Gauge& total = Gauge::AddTo(row, {-26, -30}, {280, 32}, "kit/gauge-fill-green");
   total.SetShare(static_cast<float>(cleared) / kDailyMissionCount);
   total.label->Set(ProgressText(cleared, kDailyMissionCount));
-  popup.m_MissionAllClear = AddPrize(row, Hub().gameSettingDict["DAILY_MISSION_REWARD"], "rewards/crown",
-                                     [&popup] { popup.ClickAllClearButton(); });
+  popup.m_MissionAllClear =
+      AddCollectButton(row, Hub().gameSettingDict["DAILY_MISSION_REWARD"], [&popup] { popup.ClickAllClearButton(); });
+  popup.m_MissionAllComplete = AddMedal(row, "rewards/crown");
 }
 
 }  // namespace
@@ -44,17 +49,16 @@ void BuildMissionPopup(Node& root) {
   const Mission_Manager& missions = *Hub().m_Mission_Manager;
   auto& popup = root.Add<MissionPopup>();
   Node& panel = PopupFrame(root, {.title = "MISSION_TITLE", .height = 750, .width = 630, .host = 64});
-  popup.closer = root.Get<PopupClose>();
   OnPopupBack(root, [&popup] { popup.Close(); });
-  popup.m_CoinDesPos = GoldCounter(*panel.parent(), {0, -430}).node();
+  popup.m_CoinDesPos = GoldCounter(panel, kPopupGoldPlace).coinText->node();
 
   Label(panel, "MISSION_HINT", kCaptionStyle, {0, 286}, {540, 36});
   for (int i = 0; i < kDailyMissionCount; ++i) {
     const MissionDataFile& mission = missions.m_CurrentMission[i];
     Node& row = AddRow(panel, fmt::format("mission_{}", i + 1), "kit/well", 188 - 146.f * i);
     AddMissionCard(row, {-70, 0}, mission);
-    popup.m_MissionSession[i] =
-        AddPrize(row, mission.RewardCoin, "rewards/achievement", [&popup, i] { popup.ClickButton(i); });
+    popup.m_MissionButton[i] = AddCollectButton(row, mission.RewardCoin, [&popup, i] { popup.ClickButton(i); });
+    popup.m_MissionMedal[i] = AddMedal(row, "rewards/achievement");
   }
   AddAllClearRow(popup, panel, missions.ClearMissionCount);
 }

@@ -41,12 +41,19 @@ void Data_Manager::OpenDailyPopup() {
 
 int DailyRewardPopup::GoldOfDay(int day) { return Hub().gameSettingDict[fmt::format("GOLD_DAILY_{:02}", day + 1)]; }
 
+void DailyRewardPopup::OnEnable() {
+  getGold = GoldOfDay(dailyRewardTime);
+  Hub().state = MENU_STATE::DAILY_REWARD;
+}
+
+bool DailyRewardPopup::IsPlaying() const { return !node().Get<PopupClose>()->IsAtRest(); }
+
 void DailyRewardPopup::Close() {
-  if (!closer->IsAnimatorEnd() || closer->isClosing()) return;
+  if (IsPlaying()) return;
   if (Hub().CanBeShowDailyReward()) Claim();
   Hub().CheckDailyReward();
   RestoreMenuState({{"result_popup", MENU_STATE::RESULT}, {"clear_popup", MENU_STATE::RESULT}});
-  closer->CloseNoSet();
+  node().Get<PopupClose>()->CloseNoSet();
   RemindTomorrow();
 }
 
@@ -55,7 +62,7 @@ void DailyRewardPopup::Claim() {
   profile.dailyRewardTime = (dailyRewardTime + 1) % kDailyRewardDays;
   profile.lastDailyRewardDate = profile.lastDailyRewardDoubleDate = Today().ToBinary();
   Log(fmt::format("dailyRewardTime {}", profile.dailyRewardTime));
-  Hub().AddCoinData(2 * GoldOfDay(dailyRewardTime));
+  Hub().AddCoinData(2 * getGold);
   Hub().GetCoinMainScreen(kFlyingCoins);
   Data_Manager::GA_Event_Service("Gold_reward", "GD_MAIN_DAY");
 }

@@ -4,8 +4,6 @@
 
 namespace wc {
 
-class PopupClose;
-
 // Shows where the player stands in the seven-day cycle. However it is closed, it pays today's gold, twice over.
 class DailyRewardPopup : public Component {
  public:
@@ -13,13 +11,19 @@ class DailyRewardPopup : public Component {
   static int GoldOfDay(int day);
 
   int dailyRewardTime = 0;  // the day shown
-  Ref<PopupClose> closer;
 
-  // Ignored while it is opening or closing.
+  // All three are ignored while `IsPlaying`.
+  void GetButton() { Close(); }
+  void CloseNoReward() { Close(); }
   void Close();
+  bool IsPlaying() const;
+
+  void OnEnable() override;
 
  private:
   void Claim();
+
+  int getGold = 0;
 };
 
 void BuildDailyRewardPopup(Node& root);

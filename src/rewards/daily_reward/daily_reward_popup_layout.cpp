@@ -71,8 +71,7 @@ void DailyRewardType3(Node& panel) { AddTallDay(panel, kLastDay, true, {0, 5}, {
 void BuildDailyRewardPopup(Node& root) {
   auto& popup = root.Add<DailyRewardPopup>();
   Node& panel = PopupFrame(root, {.title = "DAILY_TITLE", .height = 800, .width = 600, .host = 8});
-  popup.closer = root.Get<PopupClose>();
-  OnPopupBack(root, [&popup] { popup.Close(); });
+  OnPopupBack(root, [&popup] { popup.CloseNoReward(); });
 
   const int today = popup.dailyRewardTime = Profile().dailyRewardTime;
   if (today == kLastDay) {
@@ -83,7 +82,7 @@ void BuildDailyRewardPopup(Node& root) {
     DailyRewardType1(panel, today);
   }
   Label(panel, "DAILY_HINT", kCaptionStyle, {0, -318}, {520, 34});
-  TextButton(panel, "get", "COMMON_GET", {.position = {0, -400}}, [&popup] { popup.Close(); });
+  TextButton(panel, "get", "COMMON_GET", {.position = {0, -400}}, [&popup] { popup.GetButton(); });
 }
 
 }  // namespace wc

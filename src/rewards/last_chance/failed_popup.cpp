@@ -37,8 +37,6 @@ void FailedPopup::GotoRetry() {
   Buttons().Button_RetryFromGame();
 }
 
-bool FailedPopup::TakesAnswer() const {
-  return !Data_Manager::isSceneLoading && node().Get<PopupClose>()->IsAnimatorEnd();
-}
+bool FailedPopup::TakesAnswer() const { return !Data_Manager::isSceneLoading && node().Get<PopupClose>()->IsAtRest(); }
 
 }  // namespace wc

@@ -34,7 +34,7 @@ void RandomBoxGetPopup::ShowPieceCount(const Chests& chests, const RandomBoxTabl
 }
 
 void RandomBoxGetPopup::Close() {
-  if (!popupClose->IsAnimatorEnd() || popupClose->isClosing()) return;
+  if (!popupClose->IsAtRest()) return;
   popupClose->Close();
   randomboxPopup->continueNext = true;
 }

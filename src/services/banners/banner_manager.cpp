@@ -10,7 +10,7 @@
 #include "services/banners/network_helper.h"
 #include "services/banners/process_wide.h"
 
-namespace wc {
+namespace wc::Ostrel {
 namespace {
 
 const std::filesystem::path& CacheFolder() { return Device::Get().folders.cache; }
@@ -91,4 +91,4 @@ Sprite BannerManager::LoadTextureToFile(const std::string& fileName) {
   return picture ? Sprite::FromBitmap(std::move(*picture)) : Sprite();
 }
 
-}  // namespace wc
+}  // namespace wc::Ostrel

@@ -8,7 +8,7 @@
 #include "engine/scene/component.h"
 #include "state/records/banner_file.h"
 
-namespace wc {
+namespace wc::Ostrel {
 
 // The maker's house banners. There is one for the whole process: when it is made it asks the web API for the list, and
 // it keeps list and pictures in the cache folder.
@@ -41,4 +41,4 @@ class BannerManager : public Component {
   bool hasReply_ = false;
 };
 
-}  // namespace wc
+}  // namespace wc::Ostrel

@@ -5,7 +5,7 @@
 #include "platform/online/online_services.h"
 #include "services/banners/process_wide.h"
 
-namespace wc {
+namespace wc::Ostrel {
 namespace {
 
 OnlineServices& Online() { return Device::Get().online; }
@@ -56,4 +56,4 @@ std::optional<std::string> NetworkHelper::AES_decrypt(const std::string& Input, 
   return bytes ? AesDecrypt(*bytes, key) : std::nullopt;
 }
 
-}  // namespace wc
+}  // namespace wc::Ostrel

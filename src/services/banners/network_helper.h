@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 #include "platform/online/http_client.h"
 
-namespace wc {
+namespace wc::Ostrel {
 
 // Speaks to the maker's web API, whose address is the setting `APIURI`. There is one for the whole process.
 class NetworkHelper : public Component {
@@ -29,4 +29,4 @@ class NetworkHelper : public Component {
   static Sequence Exchange(JsonRequest request, OnComplete onComplete);
 };
 
-}  // namespace wc
+}  // namespace wc::Ostrel

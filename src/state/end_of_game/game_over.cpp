@@ -24,7 +24,7 @@ void Data_Manager::GameOver() {
   if (std::exchange(isGameOver, true)) return;
   m_Touch_Manager->drag_Direction = DRAG_DIRECTION::NONE;
   if (IsStageGame()) {
-    ScoreData& record = Profile().GetScore(MainSceneScript::stageNum);
+    ScoreData& record = MainSceneScript::StageRecord();
     ++record.failCount;
     Profile().Save();
     GA_Event_Fail(record);

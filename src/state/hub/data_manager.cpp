@@ -118,8 +118,7 @@ void Data_Manager::LoadStageData() {
 }
 
 void Data_Manager::RecordStagePlayTime() {
-  Profile().GetScore(MainSceneScript::stageNum).totalPlayTime +=
-      static_cast<std::int64_t>(Clock::Now() - stageStartTime);
+  MainSceneScript::StageRecord().totalPlayTime += static_cast<std::int64_t>(Clock::Now() - stageStartTime);
   Profile().Save();
 }
 

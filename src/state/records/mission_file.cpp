@@ -48,8 +48,9 @@ std::optional<MissionDataFileList> ReadMissionFile(const std::filesystem::path& 
   return {};
 }
 
-bool WriteMissionFile(const std::filesystem::path& dataFolder, const MissionDataFileList& missions) {
-  return WriteRecordFile(MissionFilePath(dataFolder), MissionListType(), nrbf::ToValue(missions), Durability::kCached);
+bool WriteMissionFile(const std::filesystem::path& dataFolder, const MissionDataFileList& missions,
+                      Durability durability) {
+  return WriteRecordFile(MissionFilePath(dataFolder), MissionListType(), nrbf::ToValue(missions), durability);
 }
 
 }  // namespace wc

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
+
 // The day's missions in the data folder.
 namespace wc {
 
@@ -41,8 +43,8 @@ std::filesystem::path MissionFilePath(const std::filesystem::path& dataFolder);
 // Nothing when the file is missing or unreadable, or does not hold exactly three sound missions.
 std::optional<MissionDataFileList> ReadMissionFile(const std::filesystem::path& dataFolder);
 
-// Does not wait for the disk, as it runs several times a turn. A failure is reported on stderr and leaves the old file
-// intact.
-bool WriteMissionFile(const std::filesystem::path& dataFolder, const MissionDataFileList& missions);
+// A failure is reported on stderr and leaves the old file intact.
+bool WriteMissionFile(const std::filesystem::path& dataFolder, const MissionDataFileList& missions,
+                      Durability durability = Durability::kCached);
 
 }  // namespace wc

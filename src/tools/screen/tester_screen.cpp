@@ -85,14 +85,12 @@ void ShowResultText(const std::string& text) {
 
 void ShowResultControls(AIManager& tester) {
   tester.loggerPointer = tester.ShownResultIndex();
-  int position = tester.loggerPointer;
   ImGui::SetNextItemWidth(Px(kResultWidth - 12));
-  if (ImGui::SliderInt("##result", &position, 0, std::max(tester.resultLogger.resultCount - 1, 0), "",
-                       ImGuiSliderFlags_NoInput)) {
-    tester.loggerPointer = position;
-    tester.isAutoUpdate = false;
-  }
+  ImGui::BeginDisabled(tester.isAutoUpdate);
+  ImGui::SliderInt("##result", &tester.loggerPointer, 0, std::max(tester.resultLogger.resultCount - 1, 0), "",
+                   ImGuiSliderFlags_NoInput);
   gui::NameLastItem("result/slider");
+  ImGui::EndDisabled();
   if (gui::Button("result/previous", "이전", Px(80, 0))) tester.StepResult(-1);
   gui::Tip("Previous");
   ImGui::SameLine();

@@ -37,7 +37,7 @@ void SpendItem(ItemType type) {
 
 void CountStageUse(ItemType type) {
   if (MainSceneScript::mode != GameMode::Stage) return;
-  ++Profile().GetScore(MainSceneScript::stageNum).itemUseCount[static_cast<int>(type)];
+  ++MainSceneScript::StageRecord().itemUseCount[static_cast<int>(type)];
   ++Hub().m_itemUseCount[static_cast<int>(type)];
 }
 

@@ -103,7 +103,7 @@ void MainSceneScript::SetUpStage(int idx) {
   Hub().LoadStageData();
   Board().LoadRules();
   ShowBoard();
-  ScoreData& score = Profile().GetScore(idx);
+  ScoreData& score = StageRecord();
   Hub().stageLevel = LevelAfter(score.failCount);
   Data_Manager::GA_Event_PlayCount(++score.playCount);
   Hub().m_WarningMove5->node().SetActive(true);

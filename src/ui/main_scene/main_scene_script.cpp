@@ -45,7 +45,7 @@ void MainSceneScript::Awake() {
   if (originScreenHeight == -1) MeasureScreen();
   Device::Get().online.installAttribution->Start();
   UILoader::instance();
-  BannerManager::Instance();
+  Ostrel::BannerManager::Instance();
 }
 
 void MainSceneScript::OnDestroy() {

@@ -10,6 +10,7 @@
 namespace wc {
 
 class Animator;
+struct ScoreData;
 
 inline constexpr char kMainSceneAddress[] = "New_UI";
 inline constexpr char kMapEditorAddress[] = "MapEditor";
@@ -48,6 +49,10 @@ class MainSceneScript : public Component {
   static int CalculateBannerHeight();
   // The key among the text assets of the stage to be played.
   static std::string StageAddress();
+  // The editor has handed over a file that is not this stage of the current theme.
+  static bool IsTrial();
+  // Where plays of this stage are booked: in the profile, unless it is a trial.
+  static ScoreData& StageRecord();
   // Ends every tween, and loads the main scene anew at the end of the frame. The pools are emptied as the old one goes.
   static void Reload();
 

@@ -40,7 +40,7 @@ Sequence PopupAnimationPlayed(Ref<Animator> animator) {
 }
 
 void PopupClose::Close() {
-  if (IsRunning() && IsAnimatorEnd() && !startClose_) CloseForce();
+  if (IsRunning() && IsAtRest()) CloseForce();
 }
 
 void PopupClose::CloseForce() {

@@ -32,6 +32,8 @@ class PopupClose : public Component {
 
   bool isClosing() const { return startClose_; }
   bool IsAnimatorEnd() const { return animator->IsIn("End"); }
+  // Open, and not yet told to close: the only time at which a popup takes an answer.
+  bool IsAtRest() const { return IsAnimatorEnd() && !startClose_; }
 
   void OnDisable() override { startClose_ = false; }
 

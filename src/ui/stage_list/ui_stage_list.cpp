@@ -19,8 +19,8 @@ constexpr int kScrollPerRow = 187;
 
 // Nothing also when its picture cannot be read.
 std::optional<HouseBanner> TakeNextBanner() {
-  const BANNER* banner = BannerManager::Instance().GetNextBanner();
-  const Sprite picture = banner ? BannerManager::Texture(*banner) : Sprite();
+  const BANNER* banner = Ostrel::BannerManager::Instance().GetNextBanner();
+  const Sprite picture = banner ? Ostrel::BannerManager::Texture(*banner) : Sprite();
   return picture ? std::optional(HouseBanner{picture, banner->target_url}) : std::nullopt;
 }
 

@@ -115,17 +115,29 @@ TEST(StageResult, TheBackKeyWaitsForTheStarsAndTheLastStageHasNoNext) {
 }
 
 TEST(StageResult, OffersAnEarnedThemeUntilItIsAccepted) {
-  Player player({.stage = RatedStage()});
-  MainSceneScript::stageNum = 99;
-  ShowResult(player, 100);
-  player.Tap("clear_popup/retry");
-  player.Tap("hard_open_popup/no");
-  player.UntilGone("hard_open_popup");
-  player.Tap("clear_popup/retry");
-  player.Tap("hard_open_popup/ok");
-  player.Until("unlock_popup");
-  player.Until([] { return Profile().isHardModeOpened(); }, "the unlock");
-  EXPECT_EQ(MainSceneScript::mode, GameMode::StageSelect);
+  const struct {
+    int theme, stageNum;
+    std::string offer;
+    bool (PlayerData::*isOpened)() const;
+  } kThemes[]{{0, 99, "hard_open_popup", &PlayerData::isHardModeOpened},
+              {1, 49, "jungle_open_popup", &PlayerData::isTheme3ModeOpened}};
+  for (const auto& each : kThemes) {
+    SCOPED_TRACE(each.offer);
+    Player player({.stage = RatedStage()});
+    Profile().SetCurrentTheme(each.theme);
+    MainSceneScript::stageNum = each.stageNum;
+    ShowResult(player, 100);
+    player.Tap("clear_popup/retry");
+    player.Tap(each.offer + "/no");
+    player.UntilGone(each.offer);
+    EXPECT_FALSE((Profile().*each.isOpened)());
+
+    player.Tap("clear_popup/next");
+    player.Tap(each.offer + "/ok");
+    player.Until("unlock_popup");
+    player.Until([&] { return (Profile().*each.isOpened)(); }, "the unlock");
+    EXPECT_EQ(MainSceneScript::mode, GameMode::StageSelect);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/results/results.h"
 #include "platform/files.h"
 #include "rewards/daily_missions/mission_manager.h"
 #include "state/hub/data_manager.h"
@@ -72,6 +73,31 @@ TEST(DailyMissions, PayEachOnceAndTheBonusOnlyAfterAllThree) {
   player.Tap("missions");
   player.Until("all_clear/medal");
   EXPECT_FALSE(player.CanTap("collect"));
+}
+
+TEST(DailyMissions, TheFinalScoreClearsAMissionWithoutANotice) {
+  for (const int score : {149, 150}) {
+    SCOPED_TRACE(score);
+    Player player;
+    SetMissions(player);
+    StartClassic(player, "2 4");
+    ShowResult(player, score);
+    player.Wait(0.7f);
+    EXPECT_FALSE(player.Sees("mission_notice"));
+    EXPECT_EQ(Hub().m_Mission_Manager->m_MissionMark->IsActive(), score == 150);
+    player.CrashAndRestart();
+    EXPECT_EQ(Missions()[2].isCleared, score == 150);
+  }
+}
+
+TEST(DailyMissions, AReportWritesTheFileThoughItChangesNothing) {
+  Player player;
+  SetMissions(player, 1);
+  StartClassic(player, "2 4");
+  DeleteFile(MissionFilePath(player.device.folders.data));
+  PlayMove(player, RIGHT);
+  player.CrashAndRestart();
+  EXPECT_EQ(Missions()[0].MissionProgressing, 1);
 }
 
 TEST(DailyMissions, LastUntilALaterDayOrUntilTheirFileIsUnreadable) {

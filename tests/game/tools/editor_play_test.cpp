@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/results/results.h"
 #include "game/tools/designer.h"
+#include "platform/files.h"
 #include "state/hub/data_manager.h"
 #include "support/player/board_play.h"
 #include "ui/button_manager.h"
@@ -51,6 +53,31 @@ TEST(EditorPlay, PlaysTheFileOnTheBoardUntilThePlayerLeavesIt) {
   designer.Back();
   designer.Tap("main_menu/editor");
   designer.Until("cell/4,4");
+}
+
+TEST(EditorPlay, OnlyAStageOfTheCurrentThemeIsBookedInTheProfile) {
+  const struct {
+    std::string folder, number;
+    bool isBooked;
+  } kPlays[]{{"Normal", "1", true}, {"Hard", "1", false}, {"Normal", "9000", false}};
+  for (const auto& play : kPlays) {
+    SCOPED_TRACE(play.folder + play.number);
+    Designer designer;
+    WriteFileSafely(designer.File("Normal/9000.json"), RatedStage());
+    const int gold = Profile().Coin();
+    designer.Pick("workingFolder", play.folder);
+    designer.Type("levelSelectField", play.number);
+    designer.Chord({Key::kEnter});
+    designer.Tap("playBtn");
+    designer.Until("hud");
+    ShowResult(designer, 300);
+    AwaitStars(designer);
+    EXPECT_TRUE(designer.Sees("star_1/star"));
+    EXPECT_EQ(Profile().scoreList.size(), play.isBooked);
+    EXPECT_EQ(Profile().lastOpenLevel, play.isBooked ? 0 : -1);
+    EXPECT_EQ(Profile().totalStar > 0, play.isBooked);
+    EXPECT_EQ(Profile().Coin() > gold, play.isBooked);
+  }
 }
 
 TEST(EditorPlay, TheNextStageIsTheThemesOwn) {

@@ -23,11 +23,13 @@ void ReportGame() {
 
 void ResultPopup::OnEnable() {
   shareBonus->SetActive(Hub().CheckDailyShare());
-  Hub().DeleteSaveData();  // first, so that no crash can leave a game that pays again
-  Announce();
+  // In this order a crash can neither lose the best score with its game nor leave a game that pays again.
   KeepBestScore();
-  m_Label_Score->SetNumber(Hub().m_Score);
+  Hub().DeleteSaveData();
   PayGold();
+
+  Announce();
+  m_Label_Score->SetNumber(Hub().m_Score);
   m_Character->SetCharacter(Hub().m_currentHighestNum, true);
   Hub().m_Mission_Manager->ReportMission(0, Hub().m_Score);
   ReportGame();

@@ -51,13 +51,13 @@ int MilestoneGold(int totalStar) {
 void ResultStagePopup::OnEnable() {
   const int stageNumber = MainSceneScript::stageNum + 1;
   const int star = StarsFor(Hub().m_Score, Hub().m_StageData);
-  const ScoreData before = Profile().GetScore(MainSceneScript::stageNum);
+  const ScoreData before = MainSceneScript::StageRecord();
   oldTotalStar = Profile().totalStar;
   BookClear(star);
   Announce();
-  Data_Manager::GA_Event_Clear(Profile().GetScore(MainSceneScript::stageNum));
+  Data_Manager::GA_Event_Clear(MainSceneScript::StageRecord());
   Data_Manager::GA_Event_EndItem(Hub().m_itemUseCount, Hub().m_ContinueGold_Count);
-  Native_Manager::Instance().ReportBestStage(stageNumber);
+  if (!MainSceneScript::IsTrial()) Native_Manager::Instance().ReportBestStage(stageNumber);
 
   m_stage->Compose([stageNumber] { return fmt::format("{} {}", Phrase("COMMON_04"), stageNumber); });
   m_debugMoveLeft->Set(fmt::format("남은이동수 : {} : {}", Board().GetLeftMove(), DifficultyWord(Hub().stageLevel)));
@@ -71,7 +71,7 @@ void ResultStagePopup::OnEnable() {
 }
 
 void ResultStagePopup::BookClear(int star) {
-  ScoreData& record = Profile().GetScore(MainSceneScript::stageNum);
+  ScoreData& record = MainSceneScript::StageRecord();
   const auto seconds = static_cast<std::int64_t>(Clock::Now() - Hub().stageStartTime);
   ++record.clearCount;
   record.totalPlayTime += seconds;

@@ -80,7 +80,7 @@ void UIStageInfo::ItemSetup() {
 
 void UIStageInfo::ShowDifficulty() {
   constexpr const char* kLevels[kLevelCount]{"HARD", "NORMAL", "EASY"};
-  const int failCount = Profile().GetScore(MainSceneScript::stageNum).failCount;
+  const int failCount = MainSceneScript::StageRecord().failCount;
   m_debugLevel->Set(fmt::format("난이도 : {} , 실패 : {}", kLevels[Hub().stageLevel], failCount));
 }
 
