@@ -50,7 +50,8 @@ void BuildMissionPopup(Node& root) {
   auto& popup = root.Add<MissionPopup>();
   Node& panel = PopupFrame(root, {.title = "MISSION_TITLE", .height = 750, .width = 630, .host = 64});
   OnPopupBack(root, [&popup] { popup.Close(); });
-  popup.m_CoinDesPos = GoldCounter(panel, kPopupGoldPlace).coinText->node();
+  // Below the panel: in the usual corner it would stand right beside the main menu's own.
+  popup.m_CoinDesPos = GoldCounter(panel, {0, -430}).coinText->node();
 
   Label(panel, "MISSION_HINT", kCaptionStyle, {0, 286}, {540, 36});
   for (int i = 0; i < kDailyMissionCount; ++i) {

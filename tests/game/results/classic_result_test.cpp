@@ -1,6 +1,7 @@
 #include "engine/assets/phrases.h"
 #include "game/results/results.h"
 #include "state/records/saved_game_file.h"
+#include "support/player/reported_events.h"
 
 namespace wc {
 namespace {
@@ -51,6 +52,7 @@ TEST(ClassicResult, PaysForTheScoreAndKeepsTheBest) {
     EXPECT_THAT(FindFlaws(), IsEmpty());
     player.Back();
     player.Until("main_menu");
+    EXPECT_THAT(TakeEvents(), testing::Contains("FlowInGame Classic_Result=HOME"));
     EXPECT_EQ(Profile().coin, each.goldPaid);
     EXPECT_EQ(Settings().GetInt("HighScore"), std::max(400, each.score));
   }

@@ -7,6 +7,7 @@
 #include "game/results/results.h"
 #include "platform/files.h"
 #include "support/common/project_paths.h"
+#include "support/player/reported_events.h"
 
 namespace wc {
 namespace {
@@ -95,6 +96,7 @@ TEST(RandomBox, GrantsTheChestsThatWereTapped) {
   player.Tap("stage_list/box");
   player.Tap("open_2");
   EXPECT_THAT(TakePrize(player), testing::HasSubstr(Phrase("STORE_HAMMER")));
+  EXPECT_THAT(TakeEvents(), testing::Contains("Service Gold_reward=GD_MAIN_STAR_S"));
   EXPECT_FALSE(player.CanTap("open_2") || player.CanTap("get_all"));
   player.Tap("open_1");
   EXPECT_THAT(TakePrize(player), testing::HasSubstr("50"));

@@ -1,6 +1,7 @@
 #include "board/rules/stage/stage_json.h"
 #include "engine/assets/phrases.h"
 #include "game/results/results.h"
+#include "support/player/reported_events.h"
 
 namespace wc {
 namespace {
@@ -81,7 +82,10 @@ TEST(StageResult, EachWayOnIsTakenOnceHoweverOftenItIsPressed) {
     const char* button;
     GameMode mode;
     int stageNum;
-  } kWays[]{{"home", GameMode::StageSelect, 0}, {"retry", GameMode::Stage, 0}, {"next", GameMode::Stage, 1}};
+    std::string report;
+  } kWays[]{{"home", GameMode::StageSelect, 0, "HOME"},
+            {"retry", GameMode::Stage, 0, "RETRY"},
+            {"next", GameMode::Stage, 1, "NEXT"}};
   for (const auto& way : kWays) {
     SCOPED_TRACE(way.button);
     Player player({.assets = {{StageKey(0, 1), RatedStage()}}, .gold = 0, .stage = RatedStage()});
@@ -98,6 +102,7 @@ TEST(StageResult, EachWayOnIsTakenOnceHoweverOftenItIsPressed) {
     EXPECT_EQ(MainSceneScript::mode, way.mode);
     EXPECT_EQ(MainSceneScript::stageNum, way.stageNum);
     EXPECT_EQ(Profile().coin, 30);
+    EXPECT_EQ(std::ranges::count(TakeEvents(), "FlowInGame Success=" + way.report), 1);
   }
 }
 

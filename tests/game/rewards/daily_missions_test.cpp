@@ -100,6 +100,13 @@ TEST(DailyMissions, AReportWritesTheFileThoughItChangesNothing) {
   EXPECT_EQ(Missions()[0].MissionProgressing, 1);
 }
 
+TEST(DailyMissions, AnUnknownTextIsShownAsItsKey) {
+  Player player;
+  Hub().m_Mission_Manager->m_CurrentMission[0].MissionDescription = "NO_SUCH_{MISSION";
+  player.Tap("missions");
+  player.Until("NO_SUCH_{MISSION");
+}
+
 TEST(DailyMissions, LastUntilALaterDayOrUntilTheirFileIsUnreadable) {
   struct Case {
     const char* name;

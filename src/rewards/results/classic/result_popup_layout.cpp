@@ -36,9 +36,9 @@ void AddStandingBest(Node& body, ResultPopup& popup) {
 }
 
 void AddButtons(Node& body, ResultPopup& popup) {
-  Button& share = TextButton(body, "share", "SHARE_BUTTON", {{0, -326}, {250, 84}, Hue::kViolet, "icons/share"},
+  Button& share = TextButton(body, "share", "SHARE_BUTTON", {{50, -326}, {364, 84}, Hue::kViolet, "icons/share"},
                              [&popup] { popup.ShareScore(); });
-  popup.shareBonus = ShareBonusMark(share.node(), {118, 30});
+  popup.shareBonus = ShareBonusMark(share.node(), {160, 30});
   const auto openStats = [] { Buttons().Button_Stats(); };
   IconButton(body, "stats", "icons/stats", {-190, -326}, openStats, Hue::kBlue, 84);
   IconButton(
