@@ -71,7 +71,7 @@ void UIMusicShop::OnSelected(int index) {
   Music().StartAudioAnyway();
 }
 
-bool UIMusicShop::SaysPlaying() const { return m_ButtenSelect_Label->text() == "Playing"; }
+bool UIMusicShop::SaysPlaying() const { return currentBeat_ == originBeat_; }
 
 void UIMusicShop::Button_Select() {
   if (isClosing_ || SaysPlaying()) return;

@@ -101,5 +101,14 @@ TEST(LanguageChange, ShowsAtOnceWhatAStartInThatLanguageShows) {
   }
 }
 
+TEST(Songs, TheOneInUseCannotBeChosenWhateverItsButtonReads) {
+  Player player({.prepare = [] { Phrases::Get().SetLanguage("French"); }});
+  player.Tap("main_menu/songs");
+  player.Wait(1);
+  EXPECT_FALSE(player.CanTap("music_popup/select"));
+  player.Tap("SetB/music_image");
+  EXPECT_TRUE(player.CanTap("music_popup/select"));
+}
+
 }  // namespace
 }  // namespace wc

@@ -1,6 +1,8 @@
+#include "engine/device.h"
 #include "music/collection/collection_get_popup.h"
 #include "rewards/daily_missions/daily_mission_complete_popup.h"
 #include "rewards/daily_missions/mission_manager.h"
+#include "rewards/results/result_screen.h"
 #include "state/hub/data_manager.h"
 #include "support/player/board_play.h"
 #include "support/tour/legs.h"
@@ -18,7 +20,8 @@ void TourNotices(Tour& tour, Player& player) {
     tour.Stop(screen);
     player.Until([&] { return !node; }, "the end of " + screen);
   };
-  for (int number = 1; const MissionDataFile& mission : Hub().m_Mission_Manager->m_CurrentMission) {
+  for (int number = 1; MissionDataFile mission : Hub().m_Mission_Manager->m_CurrentMission) {
+    mission.MissionProgressing = mission.MissionProgress;
     auto& notice = Buttons().PopupInstantiate<DailyMissionCompletePopup>(PopupType::DAILY_MISSION_COMPLETE);
     notice.Open(mission);
     stopUntilGone(notice, fmt::format("mission_complete_{}", number++));
@@ -42,17 +45,18 @@ void TourGame(Tour& tour) {
   tour.Peek("hud/pause", "classic_pause");
   player.Tap("snapshot");
   player.Tap("slot0/save");
-  tour.StopAndBack("record");
+  player.UntilGone("snapshot_popup");
+  tour.Peek("snapshot", "record");
   TourNotices(tour, player);
 }
 
-void TourResult(Tour& tour) {
-  Player& player = tour.Start();
+void TourResult(Tour& tour, int bestScore, const std::string& screen) {
+  Player& player = tour.Start({.prepare = [=] { Settings().SetInt(kHighScoreKey, bestScore); }});
   StartClassic(player, kNearlyStuck);
   LoseGame(player);
   player.Tap("chance_popup/give_up");
   player.Until("result_popup");
-  tour.Stop("classic_result", 4);
+  tour.Stop(screen, 4);
 }
 
 void TourGoldBox(Tour& tour) {
@@ -74,7 +78,8 @@ void TourEnding(Tour& tour) {
 
 void TourClassic(Tour& tour) {
   TourGame(tour);
-  TourResult(tour);
+  TourResult(tour, 0, "classic_new_best");
+  TourResult(tour, 123'456, "classic_result");
   TourGoldBox(tour);
   TourEnding(tour);
 }

@@ -76,7 +76,11 @@ void TourCollection(Tour& tour) {
 
 void TourTheme(Tour& tour, int theme) {
   const std::string name = LookOfTheme(theme).scenery;
-  Player& locked = tour.Start({.assets = WithStageCount(210), .prepare = [=] { Profile().SetCurrentTheme(theme); }});
+  const auto browse = [=] {
+    Profile().SetCurrentTheme(theme);
+    Profile().UpdateLastOpenLevel();
+  };
+  Player& locked = tour.Start({.assets = WithStageCount(210), .prepare = browse});
   locked.Tap("main_menu/stages");
   tour.Stop(name + "_stage_list");
   OpenThemeLockPopup();

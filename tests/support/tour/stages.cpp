@@ -32,6 +32,10 @@ void TourMission(Tour& tour, MapMissionType mission, const std::string& name) {
 
 void TourStageDisplay(Tour& tour) {
   Player& player = tour.Start({.stage = EasyStage()});
+  for (ItemType item : kStageItems) {
+    player.Tap(fmt::format("pick_{}", LookOf(item).name));
+    tour.Stop(fmt::format("shelf_{}", LookOf(item).name));
+  }
   AwaitBoard(player);
   tour.Peek("hud/pause", "stage_pause");
   player.Tap("hammer");
