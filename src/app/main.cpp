@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "platform/desktop/display/desktop_window.h"
+#include "platform/desktop/display/shader_cache.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/online/desktop_online_services.h"
 #include "platform/desktop/sdl_audio_output.h"
@@ -32,6 +33,7 @@ void RunFrames(Engine& engine, Window& window) {
 void RunOnDesktop(const LaunchOptions& options) {
   const Folders folders = FindDesktopFolders();
   const std::optional<Bitmap> icon = DecodeImage(ReadFile(folders.bakedAssets / "app_icon.png").value_or(""));
+  AvoidShaderCacheOnFullDisk(folders.cache);
   const std::unique_ptr<Window> window = OpenDesktopWindow(icon.value_or(Bitmap{}));
   SdlAudioOutput audio;
   SystemCalendar calendar;
