@@ -11,7 +11,8 @@ namespace {
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 // The frame, with `before` as its input, through the renderer. Reading the picture back stands in for presenting it.
-Milliseconds TimeFrame(Player& player, const std::function<void()>& before = [] {}) {
+Milliseconds TimeFrame(
+    Player& player, const std::function<void()>& before = [] {}) {
   const auto start = std::chrono::steady_clock::now();
   before();
   player.Step();
@@ -25,6 +26,7 @@ void PopupOpening(benchmark::State& state, PopupType popup) {
     Player player({.stage = EasyStage(), .prepareDevice = [](auto& device) {
                      device.window.UseRenderer(MakeOffscreenRenderer(device.window.PixelSize()));
                    }});
+    player.engine().PreferSteadyFrames();
     AwaitBoard(player);
     for (int frame = 0; frame < 10; ++frame) TimeFrame(player);
 

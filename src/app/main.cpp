@@ -20,6 +20,7 @@ namespace {
 constexpr int kUsageError = 2;
 
 void RunFrames(Engine& engine, Window& window) {
+  engine.PreferSteadyFrames();
   FramePacer pacer;
   while (true) {
     engine.Step(pacer.WaitForFrame());

@@ -46,7 +46,12 @@ void Engine::Step(float seconds) {
   device_.mixer().Update();
 }
 
-void Engine::Draw() { painter_.Paint(world_.root(), device_.window.renderer()); }
+void Engine::Draw() {
+  lettering_.BeginFrame();
+  painter_.Paint(world_.root(), device_.window.renderer());
+}
+
+void Engine::PreferSteadyFrames() { lettering_.LimitWaitPerFrame(std::chrono::milliseconds(3)); }
 
 void Engine::TakeInput() {
   camera_.screenSize = device_.window.PixelSize();

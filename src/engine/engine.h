@@ -27,6 +27,8 @@ class Engine {
   void Step(float seconds);
   // Leaves the picture in the renderer, to be presented or read.
   void Draw();
+  // For a real window: rather than hold a frame up, a new text may appear a frame or two late.
+  void PreferSteadyFrames();
 
   // Ends the run: destroys every node and resets the static state.
   void DestroyScenes();

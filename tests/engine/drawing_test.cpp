@@ -1,6 +1,7 @@
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/running_engine.h"
+#include "support/common/eventually.h"
 
 namespace wc {
 namespace {
@@ -60,6 +61,22 @@ TEST_F(Drawing, ANumberThatChangesIsNotTypesetAgain) {
   Draw();
   EXPECT_EQ(Painter::Get().uploads(), uploads);
   EXPECT_NE(picture.pixels, before.pixels);
+}
+
+TEST_F(Drawing, ATextThatIsNotWaitedForArrivesAndTheOldOneShowsMeanwhile) {
+  Draw();
+  const Bitmap blank = picture;
+  auto& label = canvas.AddChild("label").Add<Text>(TextStyle{});
+  label.Set("before");
+  Draw();
+  const Bitmap before = picture;
+  Lettering::Get().LimitWaitPerFrame({});
+  label.Set("日本語");
+  EXPECT_TRUE(Eventually([&] {
+    Draw();
+    EXPECT_TRUE(picture.pixels != blank.pixels);
+    return picture.pixels != before.pixels;
+  }));
 }
 
 }  // namespace

@@ -57,14 +57,19 @@ void Image::DrawSliced(Painter& painter, const Placement& placement) const {
   const std::array<Vec2, 4> from{slot.bounds.min, middle.min, middle.max, slot.bounds.max};
   const std::array<Vec2, 4> to{rect.min + (from[0] - frame.min) * rim, rect.min + (from[1] - frame.min) * rim,
                                rect.max + (from[2] - frame.max) * rim, rect.max + (from[3] - frame.max) * rim};
+  const Ink ink = InkOf(*this, placement);
+  // Software rendering fills a plain colour several times faster than a texture: worth a call of its own when large.
+  const Vec2 middleSize = to[2] - to[1];
+  const bool isPlain = slot.hasWhiteMiddle && !additive && middleSize.x * middleSize.y > 100'000;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const auto piece = [&](const std::array<Vec2, 4>& lines) {
         return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
       };
-      painter.DrawPart(slot, piece(from), piece(to), placement.toWorld, InkOf(*this, placement));
+      if (row != 1 || column != 1 || !isPlain) painter.DrawPart(slot, piece(from), piece(to), placement.toWorld, ink);
     }
   }
+  if (isPlain) painter.Fill({to[1], to[2]}, placement.toWorld, ink.tint);
 }
 
 void Image::DrawWhole(Painter& painter, const Placement& placement) const {

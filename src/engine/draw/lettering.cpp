@@ -13,11 +13,8 @@ Bitmap InlineSprite(std::string_view name) {
 }
 
 std::function<Raster()> Typeset(TextBlock block, float pixelsPerUnit, TextPass pass) {
-  return [block = std::move(block), pixelsPerUnit, pass] {
-    TextPicture picture = Lettering::Get().typesetter().Paint(block, pixelsPerUnit, pass);
-    const Vec2 min = Vec2(-picture.centre.x, picture.centre.y - picture.bitmap.height);
-    const Vec2 max = min + Vec2(picture.bitmap.width, picture.bitmap.height);
-    return Raster{std::move(picture.bitmap), {min / pixelsPerUnit, max / pixelsPerUnit}};
+  return [&lettering = Lettering::Get(), block = std::move(block), pixelsPerUnit, pass] {
+    return lettering.Paint(block, pixelsPerUnit, pass);
   };
 }
 
@@ -40,7 +37,7 @@ DigitFace::Glyph& DigitFace::GlyphOf(char character) {
   Glyph& glyph = glyphs_[kCharacters.find(character)];
   if (glyph.advance < 0) {
     const TextBlock block{.text = {character}, .style = style_.Aligned(Align::kCenter), .language = "en"};
-    glyph.advance = Lettering::Get().typesetter().Measure(block).extent.x;
+    glyph.advance = Lettering::Get().Measure(block).extent.x;
     glyph.outline.load = Typeset(block, pixelsPerUnit_, TextPass::kOutline);
     glyph.fill.load = Typeset(block, pixelsPerUnit_, TextPass::kFill);
   }
@@ -49,14 +46,39 @@ DigitFace::Glyph& DigitFace::GlyphOf(char character) {
 
 Lettering::Lettering() : typesetter_(InlineSprite) {}
 
-std::shared_ptr<SpriteData> Lettering::SpriteOf(const TextBlock& block, float pixelsPerUnit) {
-  auto& sprite = EntryOf(texts_, fmt::format("{} {} {} {} {}", KeyOf(block.style, pixelsPerUnit), block.box.x,
-                                             block.box.y, block.language, block.text));
-  if (!sprite) {
-    sprite = std::make_shared<SpriteData>();
-    sprite->load = Typeset(block, pixelsPerUnit, TextPass::kWhole);
-  }
-  return sprite;
+std::shared_ptr<TypesetText> Lettering::Request(const TextBlock& block, float pixelsPerUnit) {
+  auto& text = EntryOf(texts_, fmt::format("{} {} {} {} {}", KeyOf(block.style, pixelsPerUnit), block.box.x,
+                                           block.box.y, block.language, block.text));
+  if (text) return text;
+
+  text = std::make_shared<TypesetText>();
+  const std::function<Raster()> typeset = Typeset(block, pixelsPerUnit, TextPass::kWhole);
+  text->sprite.load = [&pending = text->pending, typeset] { return pending.valid() ? pending.get() : typeset(); };
+  // Inline sprites come from the sprite library, which belongs to the main thread.
+  if (block.text.find("<sprite") != std::string::npos) return text;
+
+  const auto job = std::make_shared<std::packaged_task<Raster()>>(typeset);
+  text->pending = job->get_future();
+  worker_.Post([job] { (*job)(); });
+  return text;
+}
+
+bool Lettering::IsReady(const TypesetText& text) const {
+  return !text.pending.valid() || !waitLimit_ ||
+         text.pending.wait_until(frameStart_ + *waitLimit_) == std::future_status::ready;
+}
+
+TextMetrics Lettering::Measure(const TextBlock& block) {
+  const std::lock_guard lock(typesetterMutex_);
+  return typesetter_.Measure(block);
+}
+
+Raster Lettering::Paint(const TextBlock& block, float pixelsPerUnit, TextPass pass) {
+  const std::lock_guard lock(typesetterMutex_);
+  TextPicture picture = typesetter_.Paint(block, pixelsPerUnit, pass);
+  const Vec2 min = Vec2(-picture.centre.x, picture.centre.y - picture.bitmap.height);
+  const Vec2 max = min + Vec2(picture.bitmap.width, picture.bitmap.height);
+  return {std::move(picture.bitmap), {min / pixelsPerUnit, max / pixelsPerUnit}};
 }
 
 std::shared_ptr<DigitFace> Lettering::DigitsOf(const TextStyle& style, float pixelsPerUnit) {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
 #include "base/current.h"
+#include "base/worker.h"
 #include "engine/assets/sprite.h"
 #include "engine/draw/text/typesetter.h"
 
@@ -34,21 +38,39 @@ class DigitFace {
   std::array<Glyph, kCharacters.size()> glyphs_;
 };
 
-// Typeset texts as sprites, shared between the labels that show the same thing.
+// A text as a sprite, whose pivot is the centre of its block's box.
+struct TypesetText {
+  SpriteData sprite;
+  std::future<Raster> pending;  // until its first pixels have been taken
+};
+
+// Typeset texts, shared between the labels that show the same thing. New ones are set on another thread, so that a
+// popup full of words, or the first use of a large font, need not hold a frame up.
 class Lettering : public Current<Lettering> {
  public:
   Lettering();
 
-  // Its pivot is the centre of the block's box.
-  std::shared_ptr<SpriteData> SpriteOf(const TextBlock& block, float pixelsPerUnit);
+  // A frame then waits only this long for its new texts, and those not ready appear a frame or two later. Without a
+  // limit every picture is complete.
+  void LimitWaitPerFrame(std::chrono::milliseconds limit) { waitLimit_ = limit; }
+  void BeginFrame() { frameStart_ = std::chrono::steady_clock::now(); }
+
+  std::shared_ptr<TypesetText> Request(const TextBlock& block, float pixelsPerUnit);
+  // Waits for it, as far as this frame may.
+  bool IsReady(const TypesetText& text) const;
   std::shared_ptr<DigitFace> DigitsOf(const TextStyle& style, float pixelsPerUnit);
 
-  Typesetter& typesetter() { return typesetter_; }
+  TextMetrics Measure(const TextBlock& block);
+  Raster Paint(const TextBlock& block, float pixelsPerUnit, TextPass pass);
 
  private:
+  std::mutex typesetterMutex_;
   Typesetter typesetter_;
-  std::unordered_map<std::string, std::shared_ptr<SpriteData>> texts_;
+  std::unordered_map<std::string, std::shared_ptr<TypesetText>> texts_;
   std::unordered_map<std::string, std::shared_ptr<DigitFace>> faces_;
+  std::optional<std::chrono::milliseconds> waitLimit_;
+  std::chrono::steady_clock::time_point frameStart_;
+  Worker worker_;  // last, so that it stops before what it uses is gone
 };
 
 }  // namespace wc

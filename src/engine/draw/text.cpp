@@ -18,6 +18,14 @@ float DensityOf(const Placement& placement) {
   return Camera::Get().PixelsPerUnit() * kWorldPerCanvas * std::exp2(steps / 2);
 }
 
+// A label scrolled well out of its view is not typeset; one that is about to come in is, so that it arrives whole.
+bool IsOutOfSight(const Placement& placement, const TextStyle& style) {
+  if (!placement.clip) return false;
+  const Rect box = placement.toWorld(placement.rect);
+  const float margin = 4 * style.size * placement.restScale;
+  return box.max.y + margin < placement.clip->min.y || box.min.y - margin > placement.clip->max.y;
+}
+
 // An upright label at its own density is moved onto the pixel grid, where it is sharpest.
 Transform Snapped(Transform toWorld, float density) {
   const Camera& camera = Camera::Get();
@@ -50,17 +58,15 @@ const std::string& Text::text() const {
 const Language& Text::LanguageInUse() const { return fixedLanguage_ ? *fixedLanguage_ : Phrases::Get().language(); }
 
 TextMetrics Text::Measure() const {
-  return Lettering::Get().typesetter().Measure(
-      {text(), style, node().LocalRect().Size(), std::string(LanguageInUse().tag)});
+  return Lettering::Get().Measure({text(), style, node().LocalRect().Size(), std::string(LanguageInUse().tag)});
 }
 
 void Text::Draw(Painter& painter, const Placement& placement) {
-  if (text().empty()) return;
+  if (text().empty() || IsOutOfSight(placement, style)) return;
   const float density = DensityOf(placement);
   if (density != drawnDensity_ || style != drawn_.style) {
     drawnDensity_ = density;
-    drawn_.style = style;
-    words_ = nullptr;
+    drawn_ = {.style = style};
     digits_ = nullptr;
   }
   if (text_.find_first_not_of(DigitFace::kCharacters) == text_.npos) return DrawNumber(painter, placement, density);
@@ -69,12 +75,15 @@ void Text::Draw(Painter& painter, const Placement& placement) {
 
 void Text::DrawWords(Painter& painter, const Placement& placement, float density) {
   const Vec2 box = placement.rect.Size();
-  if (!words_ || drawn_.text != text_ || drawn_.box != box || drawn_.language != LanguageInUse().tag) {
+  // One request at a time, or a window that is being resized would queue them faster than they are set.
+  if (!nextWords_ && (drawn_.text != text_ || drawn_.box != box || drawn_.language != LanguageInUse().tag)) {
     drawn_ = {text_, style, box, std::string(LanguageInUse().tag)};
-    words_ = Lettering::Get().SpriteOf(drawn_, density);
+    nextWords_ = Lettering::Get().Request(drawn_, density);
   }
+  if (nextWords_ && Lettering::Get().IsReady(*nextWords_)) words_ = std::exchange(nextWords_, nullptr);
+  if (!words_) return;
   const Transform toWorld = placement.toWorld * Transform{.origin = placement.rect.Center()};
-  painter.DrawSprite(*words_, Snapped(toWorld, density), {.tint = kWhite.WithAlpha(placement.alpha)});
+  painter.DrawSprite(words_->sprite, Snapped(toWorld, density), {.tint = kWhite.WithAlpha(placement.alpha)});
 }
 
 void Text::DrawNumber(Painter& painter, const Placement& placement, float density) {

@@ -11,7 +11,7 @@
 namespace wc {
 
 class DigitFace;
-struct SpriteData;
+struct TypesetText;
 
 // Draws a text into its node's rectangle, shrinking it to fit; a side of 0 is unbounded. See `TextBlock` for the tags.
 // Fade or grow it through its node: each new style or scale is typeset anew, but a plain number never is.
@@ -53,7 +53,8 @@ class Text : public Component {
   // What was drawn last, and from what.
   TextBlock drawn_;
   float drawnDensity_ = 0;
-  std::shared_ptr<SpriteData> words_;
+  std::shared_ptr<TypesetText> words_;
+  std::shared_ptr<TypesetText> nextWords_;  // takes their place when it is ready
   std::shared_ptr<DigitFace> digits_;
 };
 

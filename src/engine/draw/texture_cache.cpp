@@ -1,6 +1,8 @@
 #include "engine/draw/texture_cache.h"
 
 #include <algorithm>
+#include <bit>
+#include <glm/common.hpp>
 
 namespace wc {
 namespace {
@@ -8,11 +10,14 @@ namespace {
 constexpr int kSharedSide = 2048;
 constexpr int kLargestShared = 320'000;  // pixels; anything bigger gets a texture of its own
 
+// Two channels at a time, each in sixteen bits of a word.
 Pixel Average(Pixel a, Pixel b, Pixel c, Pixel d) {
-  const auto mean = [&](std::uint8_t Pixel::*channel) {
-    return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+  constexpr std::uint32_t kEvenBytes = 0x00ff00ff;
+  const auto mean = [&](int shift) {
+    const auto pair = [shift](Pixel pixel) { return std::bit_cast<std::uint32_t>(pixel) >> shift & kEvenBytes; };
+    return ((pair(a) + pair(b) + pair(c) + pair(d) + 0x00020002) >> 2 & kEvenBytes) << shift;
   };
-  return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+  return std::bit_cast<Pixel>(mean(0) | mean(8));
 }
 
 // An odd side gains a clear pixel at the right or the bottom first.
@@ -31,6 +36,21 @@ Raster Halved(const Raster& full) {
   return {std::move(half), {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}};
 }
 
+bool IsWhite(const Raster& raster, const Rect& area) {
+  const Bitmap& bitmap = raster.bitmap;
+  const IntVec2 size{bitmap.width, bitmap.height};
+  const auto pixelAt = [&](Vec2 point) {
+    return glm::clamp(IntVec2((point - raster.bounds.min) / raster.bounds.Size() * Vec2(size)), IntVec2(0), size);
+  };
+  const IntVec2 from = pixelAt(area.min), to = pixelAt(area.max);
+  for (int y = from.y; y < to.y; ++y) {
+    for (int x = from.x; x < to.x; ++x) {
+      if (bitmap.At(x, size.y - 1 - y) != Pixel{255, 255, 255, 255}) return false;
+    }
+  }
+  return from.x < to.x && from.y < to.y;
+}
+
 // A clear pixel all round keeps neighbours from bleeding into smooth sampling.
 Bitmap Bordered(const Bitmap& bitmap) {
   Bitmap bordered(bitmap.width + 2, bitmap.height + 2);
@@ -47,6 +67,7 @@ const TextureSlot& TextureCache::Slot(SpriteData& sprite, int level, Renderer& r
   Raster raster = sprite.load();
   for (int i = 0; i < level; ++i) raster = Halved(raster);
   slot.bounds = raster.bounds;
+  slot.hasWhiteMiddle = sprite.stretch && IsWhite(raster, *sprite.stretch);
   if (!raster.bitmap.pixels.empty()) Place(raster.bitmap, slot, renderer);
   slot.generation = generation_;
   ++uploads_;

@@ -170,7 +170,8 @@ bool Dropdown(const std::string& name, std::span<const std::string> options, int
 
 void Letters(const std::string& text, const TextStyle& style, Vec2 centre) {
   const TextBlock block{text, style.Sized(std::round(style.size))};
-  Gui::Get().Stamp(Sprite(Lettering::Get().SpriteOf(block, 1)), glm::round(centre), 1);
+  const std::shared_ptr<TypesetText> letters = Lettering::Get().Request(block, 1);
+  Gui::Get().Stamp(Sprite(std::shared_ptr<SpriteData>(letters, &letters->sprite)), glm::round(centre), 1);
 }
 
 }  // namespace wc::gui

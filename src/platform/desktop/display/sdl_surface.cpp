@@ -35,11 +35,13 @@ SdlPtr<SDL_Surface> ToSurface(const Bitmap& bitmap) {
 }
 
 std::optional<Bitmap> ToBitmap(SDL_Surface& surface) {
-  const SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return std::nullopt;
-  Bitmap bitmap(rgba->w, rgba->h);
-  for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) bitmap.At(x, y) = Premultiplied(Row(*rgba, y)[x]);
+  Bitmap bitmap(surface.w, surface.h);
+  const SdlPtr<SDL_Surface> view(SDL_CreateRGBSurfaceWithFormatFrom(
+      bitmap.pixels.data(), bitmap.width, bitmap.height, 32, bitmap.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+  SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+  if (!view || SDL_BlitSurface(&surface, nullptr, view.get(), nullptr) != 0) return std::nullopt;
+  for (Pixel& pixel : bitmap.pixels) {
+    if (pixel.a != 255) pixel = Premultiplied(pixel);
   }
   return bitmap;
 }
