@@ -47,11 +47,11 @@ void Engine::Step(float seconds) {
 }
 
 void Engine::Draw() {
-  lettering_.BeginFrame();
+  budget_.BeginFrame();
   painter_.Paint(world_.root(), device_.window.renderer());
 }
 
-void Engine::PreferSteadyFrames() { lettering_.LimitWaitPerFrame(std::chrono::milliseconds(3)); }
+void Engine::PreferSteadyFrames() { budget_.Limit(std::chrono::milliseconds(4)); }
 
 void Engine::TakeInput() {
   camera_.screenSize = device_.window.PixelSize();

@@ -4,6 +4,7 @@
 #include "engine/assets/sprite_library.h"
 #include "engine/device.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/frame_budget.h"
 #include "engine/draw/lettering.h"
 #include "engine/draw/painter.h"
 #include "engine/input/event_system.h"
@@ -27,7 +28,7 @@ class Engine {
   void Step(float seconds);
   // Leaves the picture in the renderer, to be presented or read.
   void Draw();
-  // For a real window: rather than hold a frame up, a new text may appear a frame or two late.
+  // For a real window: rather than hold a frame up, something new may appear a frame or two late.
   void PreferSteadyFrames();
 
   // Ends the run: destroys every node and resets the static state.
@@ -44,6 +45,7 @@ class Engine {
   Camera camera_;
   Phrases phrases_;
   SpriteLibrary sprites_;
+  FrameBudget budget_;
   Lettering lettering_;
   Painter painter_;
   Input input_;

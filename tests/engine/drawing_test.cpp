@@ -70,7 +70,7 @@ TEST_F(Drawing, ATextThatIsNotWaitedForArrivesAndTheOldOneShowsMeanwhile) {
   label.Set("before");
   Draw();
   const Bitmap before = picture;
-  Lettering::Get().LimitWaitPerFrame({});
+  FrameBudget::Get().Limit({});
   label.Set("日本語");
   EXPECT_TRUE(Eventually([&] {
     Draw();

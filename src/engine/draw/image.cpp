@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <numbers>
 
+#include "engine/draw/frame_budget.h"
 #include "engine/draw/painter.h"
 
 namespace wc {
@@ -16,6 +17,18 @@ bool HasArea(const Rect& rect) { return rect.Size().x > 0 && rect.Size().y > 0; 
 
 Ink InkOf(const Image& image, const Placement& placement) {
   return {image.color.WithAlpha(image.color.a * placement.alpha), image.additive, image.sprite.data()->opaque};
+}
+
+// The size to choose a sprite's level by: that at rest, so that a popup springing open fetches each picture once,
+// unless an animation has made it much larger.
+float SteadyScale(const Placement& placement) {
+  return std::max(placement.restScale, placement.toWorld.Magnification() / 1.3f);
+}
+
+// A new picture that is only fading in is not missed for a frame.
+bool CanWait(const SpriteData& sprite, const Placement& placement) {
+  return placement.alpha < 1 && std::ranges::none_of(sprite.slots, &TextureSlot::texture) &&
+         FrameBudget::Get().IsSpent();
 }
 
 Vec2 FitScale(Image::Fit fit, Vec2 room, Vec2 content) {
@@ -41,7 +54,7 @@ void DrawSweep(Painter& painter, const TextureSlot& slot, const Rect& area, cons
 }  // namespace
 
 void Image::Draw(Painter& painter, const Placement& placement) {
-  if (!sprite) return;
+  if (!sprite || CanWait(*sprite.data(), placement)) return;
   if (sprite.data()->stretch && HasArea(placement.rect)) return DrawSliced(painter, placement);
   DrawWhole(painter, placement);
 }
@@ -52,7 +65,7 @@ void Image::DrawSliced(Painter& painter, const Placement& placement) const {
   const Rect& rect = placement.rect;
   const Vec2 room = rect.Size() / glm::max(frame.Size() - middle.Size(), Vec2(1e-3f));
   const float rim = std::min({rimScale, room.x, room.y});
-  const TextureSlot& slot = painter.Prepare(*sprite.data(), placement.toWorld.Magnification() * rim);
+  const TextureSlot& slot = painter.Prepare(*sprite.data(), SteadyScale(placement) * rim);
 
   const std::array<Vec2, 4> from{slot.bounds.min, middle.min, middle.max, slot.bounds.max};
   const std::array<Vec2, 4> to{rect.min + (from[0] - frame.min) * rim, rect.min + (from[1] - frame.min) * rim,
@@ -83,7 +96,7 @@ void Image::DrawWhole(Painter& painter, const Placement& placement) const {
     toNode = Transform::Of(placement.rect.Center() - frame.Center() * scale, scale);
   }
   const Transform toWorld = placement.toWorld * toNode;
-  const TextureSlot& slot = painter.Prepare(data, toWorld.Magnification());
+  const TextureSlot& slot = painter.Prepare(data, SteadyScale(placement) * toNode.Magnification());
   const Ink ink = InkOf(*this, placement);
   if (cut != Cut::kFromLeft)
     return DrawSweep(painter, slot, cut == Cut::kDisc ? frame : slot.bounds, *this, toWorld, ink);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/draw/frame_budget.h"
+
 namespace wc {
 namespace {
 
@@ -64,8 +66,8 @@ std::shared_ptr<TypesetText> Lettering::Request(const TextBlock& block, float pi
 }
 
 bool Lettering::IsReady(const TypesetText& text) const {
-  return !text.pending.valid() || !waitLimit_ ||
-         text.pending.wait_until(frameStart_ + *waitLimit_) == std::future_status::ready;
+  const auto& deadline = FrameBudget::Get().deadline();
+  return !text.pending.valid() || !deadline || text.pending.wait_until(*deadline) == std::future_status::ready;
 }
 
 TextMetrics Lettering::Measure(const TextBlock& block) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -50,13 +49,8 @@ class Lettering : public Current<Lettering> {
  public:
   Lettering();
 
-  // A frame then waits only this long for its new texts, and those not ready appear a frame or two later. Without a
-  // limit every picture is complete.
-  void LimitWaitPerFrame(std::chrono::milliseconds limit) { waitLimit_ = limit; }
-  void BeginFrame() { frameStart_ = std::chrono::steady_clock::now(); }
-
   std::shared_ptr<TypesetText> Request(const TextBlock& block, float pixelsPerUnit);
-  // Waits for it, as far as this frame may.
+  // Waits for it, as far as the `FrameBudget` allows.
   bool IsReady(const TypesetText& text) const;
   std::shared_ptr<DigitFace> DigitsOf(const TextStyle& style, float pixelsPerUnit);
 
@@ -68,8 +62,6 @@ class Lettering : public Current<Lettering> {
   Typesetter typesetter_;
   std::unordered_map<std::string, std::shared_ptr<TypesetText>> texts_;
   std::unordered_map<std::string, std::shared_ptr<DigitFace>> faces_;
-  std::optional<std::chrono::milliseconds> waitLimit_;
-  std::chrono::steady_clock::time_point frameStart_;
   Worker worker_;  // last, so that it stops before what it uses is gone
 };
 

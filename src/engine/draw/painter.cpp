@@ -90,13 +90,13 @@ void Painter::Fill(const Rect& rect, const Transform& toWorld, Color color) {
 void Painter::AddFan(const TextureSlot* slot, std::span<const Vec2> points, const Transform& toWorld, Ink ink) {
   Texture* texture = slot ? slot->texture : nullptr;
   const bool opaque = ink.opaque && ink.tint.a >= 1;
-  if (texture != batch_.texture || clip_ != batch_.clip || opaque != batch_.opaque) {
-    Flush();
-    batch_ = {.texture = texture, .clip = clip_, .opaque = opaque};
+  const Batch* last = batches_.empty() ? nullptr : &batches_.back();
+  if (!last || texture != last->texture || clip_ != last->clip || opaque != last->opaque) {
+    batches_.push_back({texture, clip_, opaque, vertices_.size(), indices_.size()});
   }
   const Transform toPixels = worldToPixels_ * toWorld;
   const Pixel color = Premultiplied(ink);
-  const int first = static_cast<int>(vertices_.size());
+  const int first = static_cast<int>(vertices_.size() - batches_.back().firstVertex);
   for (Vec2 point : points) vertices_.push_back({toPixels(point), color, slot ? UvAt(*slot, point) : Vec2{0, 0}});
   for (int i = 2; i < std::ssize(points); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
 }
@@ -107,9 +107,15 @@ Renderer& Painter::FlushedRenderer() {
 }
 
 void Painter::Flush() {
-  batch_.vertices = vertices_;
-  batch_.indices = indices_;
-  if (!indices_.empty()) renderer_->Draw(batch_);
+  for (std::size_t i = 0; i < batches_.size(); ++i) {
+    const Batch& batch = batches_[i];
+    const bool isLast = i + 1 == batches_.size();
+    const auto vertices = std::span(vertices_).first(isLast ? vertices_.size() : batches_[i + 1].firstVertex);
+    const auto indices = std::span(indices_).first(isLast ? indices_.size() : batches_[i + 1].firstIndex);
+    renderer_->Draw({batch.texture, vertices.subspan(batch.firstVertex), indices.subspan(batch.firstIndex), batch.clip,
+                     batch.opaque});
+  }
+  batches_.clear();
   vertices_.clear();
   indices_.clear();
 }

@@ -45,6 +45,15 @@ class Painter : public Current<Painter> {
     Placement placement;
   };
 
+  // One call to the renderer. All wait until the end of the frame, since a texture that is updated after it has been
+  // drawn from makes the renderer finish its work first.
+  struct Batch {
+    Texture* texture;
+    std::optional<Rect> clip;
+    bool opaque;
+    std::size_t firstVertex, firstIndex;
+  };
+
   void Gather(Node& root);
   void AddFan(const TextureSlot* slot, std::span<const Vec2> points, const Transform& toWorld, Ink ink);
   void Flush();
@@ -55,7 +64,7 @@ class Painter : public Current<Painter> {
   std::vector<Item> items_;
   std::vector<const Item*> sorted_;
   std::optional<Rect> clip_;
-  Triangles batch_;
+  std::vector<Batch> batches_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
 };
