@@ -4,6 +4,7 @@
 #include "platform/desktop/display/offscreen_renderer.h"
 #include "support/player/board_play.h"
 #include "ui/button_manager.h"
+#include "ui/start/ui_loader.h"
 
 namespace wc {
 namespace {
@@ -28,7 +29,8 @@ void PopupOpening(benchmark::State& state, PopupType popup) {
                    }});
     player.engine().PreferSteadyFrames();
     AwaitBoard(player);
-    for (int frame = 0; frame < 10; ++frame) TimeFrame(player);
+    UILoader::Open(nullptr);  // as at every start: the driver compiles its shaders behind the curtain
+    for (int frame = 0; frame < 60; ++frame) TimeFrame(player);
 
     std::vector<Milliseconds> frames{TimeFrame(player, [popup] { Buttons().PopupInstantiate(popup); })};
     while (frames.size() < 24) frames.push_back(TimeFrame(player));
