@@ -36,6 +36,12 @@ void PlayFrames(Player& player, int frames) {
   }
 }
 
+// Counts do not depend on the machine, so one that should be 0 fails the run.
+void RequireNone(benchmark::State& state, const std::string& what, long count) {
+  state.counters[what] = count;
+  if (count != 0) state.SkipWithError((std::to_string(count) + " " + what).c_str());
+}
+
 // One frame of 64 singing animals, up to the renderer. The virtual device's mixing is part of it.
 void BoardFrameAtRest(benchmark::State& state) {
   Player player(WithoutRenderer(false));
@@ -47,7 +53,7 @@ void BoardFrameAtRest(benchmark::State& state) {
     PlayFrames(player, 1);
     allocated += AllocationCount() - before;
   }
-  state.counters["allocations"] = allocated;
+  RequireNone(state, "allocations", allocated);
 }
 
 // The frame that answers a swipe.
@@ -68,8 +74,30 @@ void BoardRedrawFrame(benchmark::State& state) {
   const Pool& views = *ObjectPooler::Get(OBJECTPOOL::CHARACTER);
   const int viewsBefore = views.CopiesMade(), rastersBefore = Painter::Get().uploads();
   for (auto _ : state) state.SetIterationTime(playTurn());
-  state.counters["new_views"] = views.CopiesMade() - viewsBefore;
-  state.counters["new_rasters"] = Painter::Get().uploads() - rastersBefore;
+  RequireNone(state, "new_views", views.CopiesMade() - viewsBefore);
+  RequireNone(state, "new_rasters", Painter::Get().uploads() - rastersBefore);
+}
+
+// Whole turns with merges, spawns, combos and a changing score. The 16s are taken off, so that no new animal comes.
+void BoardWarmTurn(benchmark::State& state) {
+  PlayerOptions options = WithoutRenderer(false);
+  options.stage =
+      StageText("2 2", {.mission = MapMissionType::Basic, .side = 8, .moves = 900, .spawns = 2, .goals = {{16, 900}}});
+  options.assets = {PlainSpawns()};
+  Player player(options);
+  AwaitBoard(player);
+  int turn = 0;
+  const auto playTurn = [&] {
+    Board().MovePanel(kDirections[++turn % 4]);
+    PlayFrames(player, 20);
+  };
+  while (turn < 300) playTurn();
+
+  const Pool& views = *ObjectPooler::Get(OBJECTPOOL::CHARACTER);
+  const int viewsBefore = views.CopiesMade(), rastersBefore = Painter::Get().uploads();
+  for (auto _ : state) playTurn();
+  RequireNone(state, "new_views", views.CopiesMade() - viewsBefore);
+  RequireNone(state, "new_rasters", Painter::Get().uploads() - rastersBefore);
 }
 
 // The same board through the renderer, with nothing on it for comparison. Both wait for the picture by reading it back.
@@ -92,6 +120,7 @@ BENCHMARK_CAPTURE(BoardWholeFrame, read_back_alone, true)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BoardFrameAtRest)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BoardWarmTurn)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoardRedrawFrame)->Iterations(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

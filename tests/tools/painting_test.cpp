@@ -84,7 +84,7 @@ TEST_F(Painting, WallsNeedTheirToolAndCountAsUnsavedWithoutHistory) {
   EXPECT_EQ(board.brickList().size(), 40u);
   EXPECT_EQ(saved.bricks.size(), 81u);
   EXPECT_EQ(std::ranges::count(saved.bricks, true), 1);
-  EXPECT_TRUE(saved.HasBrick(1, 2, 1, 0));
+  EXPECT_TRUE(saved.CheckBricks(1, 2, 1, 0));
 }
 
 TEST_F(Painting, ANewBoardForgetsTheStrokesOfTheOld) {

@@ -83,7 +83,7 @@ void CheckTheme(const std::string& folder, const Theme& theme, Lines& faults) {
     if (count(&StageData::mapSize, MapSizeOf(side)) > 0) continue;
     faults.push_back(fmt::format("{0}: mapSize: no stage is {1}x{1}", folder, side));
   }
-  for (int song = 0; song < kMusicCount; ++song) {
+  for (int song = 0; song < kMusicSetCount; ++song) {
     if (count(&StageData::musicNumber, song) > 0) continue;
     faults.push_back(fmt::format("{}: musicNumber: no stage plays song {}", folder, song));
   }

@@ -27,8 +27,8 @@ Picture Draw(const StageData& stage, bool withPlainNumbers) {
   for (const TileData& tile : stage.tiles) picture[2 * tile.y][2 * tile.x] |= TileMark(tile);
   for (int y = 0; y < stage.Height(); ++y) {
     for (int x = 0; x < stage.Width(); ++x) {
-      if (x + 1 < stage.Width()) picture[2 * y][2 * x + 1] = stage.HasBrick(x, y, 1, 0);
-      if (y + 1 < stage.Height()) picture[2 * y + 1][2 * x] = stage.HasBrick(x, y, 0, 1);
+      if (x + 1 < stage.Width()) picture[2 * y][2 * x + 1] = stage.CheckBricks(x, y, 1, 0);
+      if (y + 1 < stage.Height()) picture[2 * y + 1][2 * x] = stage.CheckBricks(x, y, 0, 1);
     }
   }
   return picture;

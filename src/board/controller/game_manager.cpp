@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kFewMoves = 5;
 
-bool IsStageGame() { return MainSceneScript::mode == GameMode::Stage; }
-
 ClassicLinks LinksToProfileAndGoldBox() {
   return {.classicMoveCount = []() -> int& { return Profile().FindExtraItem("classicmovecount").value; },
           .goldBoxTakesPresses = [] { return Buttons().m_ClassicGoldBoxBtn->IsInteractable(); }};
@@ -31,9 +29,7 @@ ClassicLinks LinksToProfileAndGoldBox() {
 
 Game_Manager& Board() { return *Hub().m_Game_Manager; }
 
-BGPanel_Script& BackgroundCell(IntVector position) {
-  return *Hub().m_BGPanel_Manager->m_BG_List[position.x][position.y];
-}
+BGPanel_Script& BackgroundCell(IntVector position) { return Hub().m_BGPanel_Manager->CellAt(position.x, position.y); }
 
 void Game_Manager::LoadRules() {
   spawnTables_ = LoadSpawnTables(GameContext::Get().textAssets);
@@ -77,6 +73,7 @@ void Game_Manager::MovePanel(DRAG_DIRECTION direction) {
   const int movesBefore = model.moveCount;
   model.MovePanelTest(direction);
   if (!model.IsClassic()) WarnOfFewMoves();
+  StoreMergedKey();
   StartSequence(SimulatorDraw(model.moveCount != movesBefore, model.over));
 }
 

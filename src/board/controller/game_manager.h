@@ -88,6 +88,7 @@ class Game_Manager : public Component {
   void DrawPanel();
   void TakeDownViews();
   void AddTile(const SimCell& cell);
+  void AddTileProcess(Panel_Script& view, const SimCell& cell);
   Panel_Script& DressView(const SimCell& cell);
   void AddMergeSource(SimCell source, IntVector into, bool isTarget);
   void ShowMerged(Panel_Script& view, const SimCell& cell);
@@ -105,6 +106,7 @@ class Game_Manager : public Component {
   void Retire(Panel_Script& panel);
 
   // mission_flights.cpp
+  void StoreMergedKey() const;
   Sequence MissionClearEffectCo(IntVector cell, int blockNumber);
   Sequence BasicClearEffectCo(IntVector cell, OBJECTPOOL effectObjType);
   Sequence GoldKeyEffectCo(IntVector cell);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/controller/flight.h"
 #include "board/controller/game_manager.h"
 #include "board_view/blocks/panel_script.h"
@@ -69,6 +71,14 @@ void Game_Manager::BasicClearEffect(int x, int y, OBJECTPOOL effectObjType) {
   StartSequence(BasicClearEffectCo({x, y}, effectObjType));
 }
 
+// A merged key has left the board, so it must not wait for its landing: the game may be left or saved before that.
+void Game_Manager::StoreMergedKey() const {
+  const auto tookKey = [](const std::optional<SimCell>& cell) {
+    return cell && cell->mergedFrom && std::ranges::any_of(*cell->mergedFrom, &SimCell::goldboxkey);
+  };
+  if (std::ranges::any_of(currentSimulator->grid, tookKey)) Settings().SetInt(kGoldBoxOpenKey, 1);
+}
+
 void Game_Manager::GoldKeyEffect(int x, int y) { StartSequence(GoldKeyEffectCo({x, y})); }
 
 Sequence Game_Manager::MissionClearEffectCo(IntVector cell, int blockNumber) {
@@ -107,7 +117,7 @@ Sequence Game_Manager::GoldKeyEffectCo(IntVector cell) {
   co_await FlyAndLand(flyer, OBJECTPOOL::GOLDBOXKEY, plan, target);
 
   Buttons().m_ClassicGoldBoxBtn->SetInteractable(true);
-  Settings().SetInt(kGoldBoxOpenKey, 1);
+  Settings().SetInt(kGoldBoxOpenKey, 1);  // again: an earlier key may have been spent during this flight
 }
 
 }  // namespace wc

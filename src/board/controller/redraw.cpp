@@ -49,7 +49,11 @@ void Game_Manager::AddTile(const SimCell& cell) {
     // A block that a bomb takes is itself the one that was met.
     if (IsNew(cell)) AddMergeSource((*cell.mergedFrom)[1], cell.position, true);
   }
+  AddTileProcess(view, cell);
+}
 
+// Starts the way in which the block comes onto its cell, or leaves it.
+void Game_Manager::AddTileProcess(Panel_Script& view, const SimCell& cell) {
   if (IsNew(cell) && cell.mergedFrom) {
     ShowMerged(view, cell);
   } else if (IsNew(cell) && !cell.willbedestroy) {

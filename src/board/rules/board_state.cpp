@@ -22,7 +22,7 @@ void BoardState::LayOut(const StageData& stage) {
     const IntVector pos = PositionOf(index);
     for (DRAG_DIRECTION side : kDirections) {
       const IntVector step = getVector(side);
-      if (WithinBounds(pos.Add(step)) && !stage.HasBrick(pos.x, pos.y, step.x, step.y)) {
+      if (WithinBounds(pos.Add(step)) && !stage.CheckBricks(pos.x, pos.y, step.x, step.y)) {
         openSides_[index] |= SideBit(side);
       }
     }

@@ -25,6 +25,8 @@ enum class GameMode { Classic, Stage, StageSelect, MainMenu };
 enum class ItemType { SHUFFLE, DEL_2, DEL_4, ADD_MOVE, HAMMER };
 inline constexpr int kItemTypeCount = 5;
 
+inline constexpr int kMusicSetCount = 11;
+
 inline constexpr int kMinBoardSide = 3;
 inline constexpr int kMaxBoardSide = 8;
 inline constexpr int kMaxBoardCells = kMaxBoardSide * kMaxBoardSide;

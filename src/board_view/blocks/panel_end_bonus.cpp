@@ -19,11 +19,9 @@ constexpr char kStartle[] = "CannotMove";
 constexpr float kLandingBand = 0.2f;
 constexpr float kWidestArc = 2.6f;  // keeps a long number on the canvas
 
-bool IsClassic() { return MainSceneScript::mode == GameMode::Classic; }
-
 // The classic score is above the board, a stage's below it.
 bool HasArrived(Vec2 place, Vec2 score) {
-  return IsClassic() ? place.y > score.y - kLandingBand : place.y < score.y + kLandingBand;
+  return IsClassicGame() ? place.y > score.y - kLandingBand : place.y < score.y + kLandingBand;
 }
 
 // A twentieth of the remaining way in each sixtieth of a second.
@@ -41,8 +39,8 @@ Sequence FlyToScore(Ref<Node> text) {
 int Panel_Script::EndBonus() const {
   if (!PaysEndBonus(cellType)) return 0;
   const int bonus = m_BlockNum * (isSuperCell ? 4 : 2);
-  if (IsClassic() && Data_Manager::selectedMapsize == MAPSIZE::MAP_5x5) return bonus / 2;
-  if (IsClassic() && Data_Manager::selectedMapsize == MAPSIZE::MAP_6x6) return bonus / 4;
+  if (IsClassicGame() && Data_Manager::selectedMapsize == MAPSIZE::MAP_5x5) return bonus / 2;
+  if (IsClassicGame() && Data_Manager::selectedMapsize == MAPSIZE::MAP_6x6) return bonus / 4;
   return bonus;
 }
 

@@ -31,8 +31,8 @@ void ShowOnly(std::span<const Ref<Node>> layers, Kind kind, Kind first) {
 }
 
 bool IsSuperValue(int value) {
-  if (MainSceneScript::mode == GameMode::Classic) return Hub().isSuperCell[ValueIndex(value)];
-  return MainSceneScript::mode == GameMode::Stage && Profile().currentTheme() == 1;
+  if (IsClassicGame()) return Hub().isSuperCell[ValueIndex(value)];
+  return IsStageGame() && Profile().currentTheme() == 1;
 }
 
 }  // namespace
@@ -171,7 +171,7 @@ void Panel_Script::OnDespawn() {
   CheckDeleteMusic(m_BlockNum);
   OnMergeComplete = nullptr;
   departedValue_ = 0;
-  active = isSuperCell = goldBoxKey = bonusEffect = isGameOverSequence = false;
+  active = isSuperCell = goldBoxKey = isGameOverSequence = false;
   cellType = BlockType::Normal;
   attrType1 = CellType1::None;
   attrType2 = CellType2::None;

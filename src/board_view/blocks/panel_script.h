@@ -35,10 +35,8 @@ class Panel_Script : public Component {
   bool isSuperCell = false;
   int x = 0;
   int y = 0;
-  float yOffset = 0.15f;  // its lift above the cell's centre
   float defaultScale = 1;
   bool active = false;                    // in use on the board
-  bool bonusEffect = false;               // a bonus light is on its way to it
   std::function<void()> OnMergeComplete;  // see `ProceeMergeComplete`
 
   // ---- Set by the template

@@ -17,7 +17,21 @@ Sequence AnimEndDeactive::AwaitEnd() {
 }
 
 void AnimEndDestory::Awake() {
-  node().Get<Animator>()->On("Destroy", [this] { node().Destroy(); });
+  Animator& thisAnimator = *node().Get<Animator>();
+  thisAnimator.On("Destroy", [this] { Destroy(); });
+  thisAnimator.On("MissionRewardEffect", [this] { MissionRewardEffect(); });
+  thisAnimator.On("PopupAnimationEnd", [this] { PopupAnimationEnd(); });
+  thisAnimator.On("CellAnimEnd", [this] { CellAnimEnd(); });
+}
+
+void AnimEndDestory::PopupAnimationEnd() { Hub().PopupAnimationEnd(); }
+
+void AnimEndDestory::CellAnimEnd() {
+  if (node().name.empty()) return;
+  node().position = {0, 0};
+  node().scale = Vec2(1);
+  node().pose = {};
+  node().Get<Animator>()->SetEnabled(false);
 }
 
 }  // namespace wc

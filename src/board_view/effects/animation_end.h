@@ -32,9 +32,15 @@ class AnimEndDeactive : public Component {
   Sequence AwaitEnd();
 };
 
-// Destroys its node when a clip passes the event "Destroy".
+// Runs each of its operations when a clip passes the event of that name.
 class AnimEndDestory : public Component {
  public:
+  void Destroy() { node().Destroy(); }
+  void MissionRewardEffect() { Destroy(); }
+  void PopupAnimationEnd();
+  // Puts a named node back at its parent's origin, at full size, and switches its animator off.
+  void CellAnimEnd();
+
   void Awake() override;
 };
 

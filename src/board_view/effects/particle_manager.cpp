@@ -7,15 +7,15 @@
 #include "board_view/effects/block_create_manager.h"
 #include "board_view/effects/effect_templates.h"
 #include "board_view/effects/particle_kinds.h"
-#include "engine/draw/camera.h"
+#include "engine/draw/image.h"
 #include "engine/motion/tween.h"
 #include "music/effects/sfx_player.h"
+#include "ui/button_manager.h"
 #include "ui/kit/layers.h"
 
 namespace wc {
 namespace {
 
-constexpr Vec2 kBoardCentre{0, -22};
 constexpr float kArcReach = 5;
 
 void BuildParticles(Node& root, const ParticleKind& kind) {
@@ -26,7 +26,7 @@ void BuildParticles(Node& root, const ParticleKind& kind) {
 
 // Off to one side of the way, so that the light sweeps round to its block.
 Vec2 ArcCentre(Vec2 to) {
-  const Vec2 centre = kBoardCentre * kWorldPerCanvas;
+  const Vec2 centre = Buttons().m_BG1->node().WorldPosition();
   const Vec2 aside{centre.y - to.y, centre.x - to.x};
   return glm::length(aside) > 1e-5f ? centre + glm::normalize(aside) * kArcReach : centre;
 }

@@ -25,8 +25,7 @@ void PlaceBackdrop(Node& backdrop, Vec2 centre, float factor) {
 }  // namespace
 
 void BGPanel_Manager::Init() {
-  const bool isStage = MainSceneScript::mode == GameMode::Stage;
-  const int side = isStage ? Hub().m_StageData.mapSizeX : SideOf(Data_Manager::selectedMapsize);
+  const int side = IsStageGame() ? Hub().m_StageData.mapSizeX : SideOf(Data_Manager::selectedMapsize);
   FitToFrame(side);
   MakeCells(side);
   MakeWalls(side);
@@ -73,7 +72,7 @@ void BGPanel_Manager::MakeCells(int side) {
 void BGPanel_Manager::MakeWalls(int side) {
   const StageData& stage = Hub().m_StageData;
   const auto makeWall = [&](int x, int y, int dx, int dy, const Template& build) {
-    if (!stage.HasBrick(x, y, dx, dy)) return;
+    if (!stage.CheckBricks(x, y, dx, dy)) return;
     Place(fmt::format("{}_{}", y, stage.BrickIndex(x, y, dx, dy)), build, {x + dx * 0.5f, y + dy * 0.5f});
   };
   for (int y = 0; y < side; ++y) {

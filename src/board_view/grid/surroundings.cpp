@@ -31,7 +31,7 @@ std::string PictureKey(Look look, int set) {
 bool BoardHasWarmColors() { return Profile().currentTheme() != 0 && MainSceneScript::mode != GameMode::Classic; }
 
 void Button_Manager::ChangeBG(int idx) {
-  const int set = idx >= 0 && idx < kMusicCount ? idx : 0;
+  const int set = idx >= 0 && idx < kMusicSetCount ? idx : 0;
   const Look look = LookFor(set);
   const Sprite picture = Sprite::Backdrop(PictureKey(look, set));
   const auto show = [&](Image& image, Look imageLook) {

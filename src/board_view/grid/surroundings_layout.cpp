@@ -12,10 +12,10 @@ namespace wc {
 namespace {
 
 constexpr Vec2 kFramePlace{0, -22};
-constexpr Vec2 kFrameSize{555, 742};
+constexpr Vec2 kFrameSize{588, 788};
 // Around a 4 by 4 board at its own size.
-constexpr Vec2 kBackdropSize{564, 746};
-constexpr Vec2 kRimSize{584, 772};
+constexpr Vec2 kBackdropSize{552, 730};
+constexpr Vec2 kRimSize{568, 750};
 
 constexpr Vec2 kPieceSize{760, 1280};
 constexpr Vec2 kScenerySize{3 * kPieceSize.x, kPieceSize.y};

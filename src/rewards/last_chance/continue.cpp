@@ -12,8 +12,6 @@
 namespace wc {
 namespace {
 
-bool IsStageGame() { return MainSceneScript::mode == GameMode::Stage; }
-
 // A game can be lost in several ways at once, and one continue undoes them all.
 void UndoLoss() {
   const GameSettingDict& settings = Hub().gameSettingDict;

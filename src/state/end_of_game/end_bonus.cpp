@@ -59,9 +59,7 @@ void Data_Manager::GameOverScoreAnim() { StartSequence(GameOverSequence()); }
 
 void Data_Manager::GameOverMoveScoreAnim() { StartSequence(GameOverMoveScoreSequence()); }
 
-void Data_Manager::OpenResult() {
-  StartSequence(MainSceneScript::mode == GameMode::Stage ? InvokeOpenResultStage() : InvokeOpenResult());
-}
+void Data_Manager::OpenResult() { StartSequence(IsStageGame() ? InvokeOpenResultStage() : InvokeOpenResult()); }
 
 Sequence Data_Manager::GameOverSequence() {
   if (std::exchange(isScoreAnim, true)) co_return;
@@ -73,7 +71,7 @@ Sequence Data_Manager::GameOverSequence() {
     co_await Seconds(0.05f);
   }
   co_await Until([] { return CountGameOverScoreAction == 0; });
-  if (MainSceneScript::mode == GameMode::Stage) m_TopInfo_Stage->GetLastStar();
+  if (IsStageGame()) m_TopInfo_Stage->GetLastStar();
 }
 
 Sequence Data_Manager::GameOverMoveScoreSequence() {

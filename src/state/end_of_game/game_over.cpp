@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kMostContinuesBeforeAnOffer = 10;
 
-bool IsStageGame() { return MainSceneScript::mode == GameMode::Stage; }
-
 // A stuck board is freed by taking blocks off it, which always leaves one.
 bool CanOfferContinue() {
   if (Board().IsStageCellFull()) return Board().currentSimulator->deleteCountCell() > 1;

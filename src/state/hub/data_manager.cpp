@@ -91,12 +91,17 @@ void Data_Manager::InitializeClassic() {
   m_Mission_Manager->MissionMarkCheck();
 }
 
-void Data_Manager::InitializeStage() {
+// The game's numbers need no resetting, since each game has a new hub.
+void Data_Manager::LoadGameStageData() {
   UIStageInfo& display = *m_TopInfo_Stage;
   display.node().SetActive(true);
   display.SetTartgetScore(m_StageData.clearScore, m_StageData.clearStar2, m_StageData.clearStar3);
   display.ShowStageNumber(MainSceneScript::stageNum + 1);
   display.ShowScore(0);
+}
+
+void Data_Manager::InitializeStage() {
+  LoadGameStageData();
   const PopupType card = OwnsStageItem() ? PopupType::MISSION_STAGE_ITEM_SHELF : PopupType::MISSION_STAGE;
   m_Button_Manager->PopupInstantiate<MissionStagePopup>(card).onCloseEvent = [this] { CheckTutorial(); };
 }

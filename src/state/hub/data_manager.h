@@ -280,6 +280,7 @@ class Data_Manager : public Component, public IInit {
   void Initialize();
   void InitializeClassic();
   void InitializeStage();
+  void LoadGameStageData();
   void LoadXml();
   void ShowProfileGold();
 

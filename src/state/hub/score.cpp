@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "board/rules/block_value.h"
+#include "board_view/blocks/value_index.h"
 #include "engine/motion/tween.h"
 #include "state/hub/data_manager.h"
 #include "ui/board_size/classic_mode_clear_popup.h"
@@ -13,9 +14,6 @@ namespace wc {
 namespace {
 
 constexpr float kCountUpSeconds = 0.7f;
-
-// The slots of wood and stone lie between those of 4096 and 8192.
-int SlotOf(int blockValue) { return TargetEntry(blockValue) + (IsTargetValue(blockValue) ? 0 : 2); }
 
 void AnnounceLargerBoard(int firstMade) {
   Buttons().PopupInstantiate<ClassicModeClearPopup>(PopupType::CLASSIC_MODE_CLEAR).Open(firstMade);
@@ -39,7 +37,7 @@ void Data_Manager::AddScore(int score) {
 void Data_Manager::PlusCellGetNum(int cellNum) {
   if (MainSceneScript::mode != GameMode::Classic) return;
   if (IsBlockValue(cellNum)) {
-    const int slot = SlotOf(cellNum);
+    const int slot = ValueIndex(cellNum);
     if (m_GetNumCell[slot] == 0 && (cellNum == 2048 || cellNum == 4096)) AnnounceLargerBoard(cellNum);
     if (m_GetNumCell[slot] < std::numeric_limits<int>::max()) ++m_GetNumCell[slot];
     Profile().numCell[slot] = m_GetNumCell[slot];

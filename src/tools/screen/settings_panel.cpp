@@ -137,7 +137,7 @@ bool ShowExtras(StageSettings& settings) {
   gui::Heading("Other");
   BeginLine("Music set");
   bool isChanged = gui::IntegerField("musicNumber", settings.musicNumber, gui::ShareOfLine(3), "0");
-  gui::Tip(fmt::format("0 to {}", kMusicCount - 1));
+  gui::Tip(fmt::format("0 to {}", kMusicSetCount - 1));
   ImGui::SameLine(0, Px(24));
   isChanged |= gui::Checkbox("bonusBox", "Bonus box", settings.bonusBox);
   BeginLine("Tutorial");

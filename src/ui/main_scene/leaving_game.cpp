@@ -7,8 +7,6 @@
 namespace wc {
 namespace {
 
-bool IsClassic() { return MainSceneScript::mode == GameMode::Classic; }
-
 // It comes back with the new scene.
 void CutInput() {
   EventSystem::Get().SetEnabled(false);
@@ -27,7 +25,7 @@ bool AbandonGame() {
 
 void Button_Manager::Button_Retry() {
   CutInput();
-  if (IsClassic()) Hub().DeleteSaveData();
+  if (IsClassicGame()) Hub().DeleteSaveData();
   MainSceneScript::isDirectGame = true;
   UILoader::OpenReloadLevel();
 }
@@ -43,7 +41,7 @@ void Button_Manager::Button_Next() {
 
 void Button_Manager::Button_MainMenu() {
   Profile().Save();
-  if (!IsClassic()) return Button_MainMenuStage();
+  if (!IsClassicGame()) return Button_MainMenuStage();
   CutInput();
   Hub().DeleteSaveData();
   MainSceneScript::isDirectGame = false;

@@ -94,6 +94,9 @@ class MainSceneScript : public Component {
 // The controller of the loaded main scene.
 inline MainSceneScript& MainScene() { return *MainSceneScript::Instance; }
 
+inline bool IsStageGame() { return MainSceneScript::mode == GameMode::Stage; }
+inline bool IsClassicGame() { return MainSceneScript::mode == GameMode::Classic; }
+
 void BuildMainScene(Node& root);
 
 }  // namespace wc

@@ -1,5 +1,6 @@
 #include "ui/popups/popup_carrier.h"
 
+#include "board_view/effects/animation_end.h"
 #include "engine/device.h"
 #include "state/hub/data_manager.h"
 
@@ -26,8 +27,10 @@ AnimationLayer MakeAnimation() {
     const Track in{"", property, {{0, away}, {kSeconds, home, Ease::kOutBack}}};
     const Track out{"", property, {{0, home}, {kSeconds, away, Ease::kInBack}}};
     for (const auto& [way, track] : {std::pair{POPUP_ANIM_STATE::OPEN, in}, std::pair{POPUP_ANIM_STATE::CLOSE, out}}) {
-      layer.states.push_back(
-          {.name = StateName(way, variant), .length = kSeconds, .tracks = {track}, .events = {{kSeconds, "end"}}});
+      layer.states.push_back({.name = StateName(way, variant),
+                              .length = kSeconds,
+                              .tracks = {track},
+                              .events = {{kSeconds, "PopupAnimationEnd"}}});
     }
     ++variant;
   }
@@ -41,7 +44,7 @@ const AnimationLayer kAnimation = MakeAnimation();
 void PopupCarrier::Build(Node& root) {
   auto& carrier = root.FillParent().Add<PopupCarrier>();
   carrier.animator_ = root.Add<Animator>(kAnimation);
-  carrier.animator_->On("end", [] { Hub().PopupAnimationEnd(); });
+  root.Add<AnimEndDestory>();
 }
 
 void PopupCarrier::Open(Node& window) {

@@ -64,6 +64,14 @@ TEST_F(Swipes, APressMakesOneMoveHoweverFarItGoesOn) {
   EXPECT_EQ(ModelPicture(), ". . . 2 / .");
 }
 
+TEST_F(Swipes, ThePictureAnswersWithinTwoFrames) {
+  Pointer(Kind::kPointerDown, kOnBoard);
+  Pointer(Kind::kPointerMove, kOnBoard + Vec2{60, 0});
+  player.Step();
+  player.Step();
+  EXPECT_EQ(ShownPicture(), "a block between cells");
+}
+
 TEST_F(Swipes, RefusingInputEndsThePress) {
   Pointer(Kind::kPointerDown, kOnBoard);
   Hub().isBlokingAction = true;

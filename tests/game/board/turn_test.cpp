@@ -65,7 +65,7 @@ TEST(Turn, ASwipeDuringASlideLosesNeitherMoveNorPoints) {
   AwaitBoard(player);
   player.Swipe(RIGHT);
   player.Step();
-  EXPECT_EQ(ShownPicture(), "a block between cells");  // two frames after the swipe
+  EXPECT_EQ(ShownPicture(), "a block between cells");
   player.Swipe(LEFT);
   player.Wait(kTurnSeconds);
   EXPECT_EQ(ShownPicture(), "8");
@@ -107,6 +107,19 @@ TEST(Turn, AMergedKeyFliesToTheGoldBoxAndUnlocksItForGood) {
   player.Restart();
   StartClassic(player, "2");
   EXPECT_TRUE(Buttons().m_ClassicGoldBoxBtn->IsInteractable());
+}
+
+TEST(Turn, AMergedKeyIsKeptWhenTheGameIsLeftBeforeItLands) {
+  for (const float seconds : {0.f, 0.5f}) {  // during the slide, and during the flight
+    Player player;
+    StartClassic(player, "128 128k");
+    Board().MovePanel(LEFT);
+    player.Wait(seconds);
+    ASSERT_FALSE(Buttons().m_ClassicGoldBoxBtn->IsInteractable());
+    player.Restart();
+    StartClassic(player, "2");
+    EXPECT_TRUE(Buttons().m_ClassicGoldBoxBtn->IsInteractable()) << seconds;
+  }
 }
 
 TEST(Turn, ItemsAndContinuesLeaveTheScreenAsTheModel) {

@@ -2,7 +2,10 @@
 
 #include "board/controller/game_manager.h"
 #include "board_view/blocks/panel_script.h"
+#include "board_view/effects/block_create_manager.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/image.h"
+#include "engine/draw/text.h"
 #include "engine/motion/animator.h"
 #include "music/beat/sound_manager.h"
 #include "state/hub/data_manager.h"
@@ -94,6 +97,21 @@ TEST(BlockView, ALayerOfTheMusicLeavesWithItsLastBlockAndNoSooner) {
   EXPECT_THAT((std::array{sings(1), sings(2)}), ElementsAre(false, true));
 }
 
+TEST(BlockView, BlocksThatAContinueBlastsSingUntilTheNextMove) {
+  Player player({.stage = StageText("2 4 4 8")});
+  AwaitBoard(player);
+  const auto singing = [] {
+    const auto& layers = Music().m_AudioList;
+    return std::array{layers[0].IsPlaying(), layers[1].IsPlaying(), layers[2].IsPlaying()};
+  };
+  player.Until([&] { return singing() == std::array{true, true, true}; });
+  Board().ContinueRemoveCell(2);
+  player.Wait(0.5f);
+  EXPECT_THAT(singing(), ElementsAre(true, true, true));
+  PlayMove(player, UP);
+  EXPECT_THAT(singing(), ElementsAre(false, true, true));
+}
+
 TEST(BlockView, EndBonusGoesByValueCostumeAndClassicSize) {
   using enum GameMode;
   using enum BlockType;
@@ -132,6 +150,28 @@ TEST(BlockView, TheEndBonusFliesToTheScoreAndLeavesASmile) {
   EXPECT_EQ(Hub().m_Score, 128);
   EXPECT_THAT(Hub().TempAddScore, testing::IsEmpty());
   EXPECT_THAT(PicturesOf(ViewAt(0, 0).node()), Contains("animals/64/mouth_smile"));
+}
+
+TEST(BlockView, TheLongestEndBonusStaysInANarrowWindowAllTheWay) {
+  // The far rows' texts sweep round the middle of the screen.
+  const char* corners = "16384 16384 16384 16384 / . / . / 16384 16384 16384 16384";
+  for (const std::string& stage : {std::string(), StageText(corners)}) {
+    Player player({.stage = stage});
+    stage.empty() ? StartClassic(player, corners) : AwaitBoard(player);
+    Hub().GameOverScoreAnim();
+    int seen = 0;
+    while (Data_Manager::CountGameOverScoreAction > 0) {
+      player.Step();
+      for (Component* component : BlockCreate_Manager::m_EffectRoot->AllComponents()) {
+        const auto* text = dynamic_cast<Text*>(component);
+        if (!text || !text->IsRunning()) continue;
+        ++seen;
+        const float reach = std::abs(text->node().WorldPosition().x) / kWorldPerCanvas + text->Measure().extent.x / 2;
+        ASSERT_LT(reach, 360);
+      }
+    }
+    EXPECT_GT(seen, 100);
+  }
 }
 
 TEST(Portrait, DrawsAnimalsCostumesAndObstacles) {

@@ -27,7 +27,7 @@ TEST(BoardGrid, EverySizeIsCentredWithinItsBackdropAndTheFrame) {
                      Grid().CellAt(side - 1, side - 1).node().WorldRect().max};
     ExpectAt(cells.Center(), frame.Center());
     EXPECT_TRUE(backdrop.Contains(cells.max) && frame.Contains(backdrop.max));
-    EXPECT_NEAR(BlockCreate_Manager::m_Root->scale.x, side == 3 ? 1 : 742 / 787.0952 * 4 / side, 1e-4);
+    EXPECT_NEAR(BlockCreate_Manager::m_Root->scale.x, side == 3 ? 1 : 4. / side, 1e-4);
   }
 }
 

@@ -74,7 +74,7 @@ TEST(EditorScreen, AStageIsBuiltFromNothingWithEveryTool) {
 
   const StageData saved = designer.Saved("Normal/9000.json");
   EXPECT_EQ(std::ranges::count(saved.stages, BlockType::Normal, &CellData::blockType), 12);
-  EXPECT_TRUE(saved.HasBrick(0, 0, 0, 1) && saved.itemLimit_Shuffle);
+  EXPECT_TRUE(saved.CheckBricks(0, 0, 0, 1) && saved.itemLimit_Shuffle);
   EXPECT_EQ(saved.conditionClears[1], (ConditionClearData{64, 3}));
   EXPECT_THAT(saved.moveLimitArray, ElementsAre(25, 35, 45));
   EXPECT_EQ(saved.clearStar3, 123456789);

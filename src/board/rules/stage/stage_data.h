@@ -35,7 +35,6 @@ enum class ToolItemType {
 // Difficulty levels: 0 hard, 1 normal, 2 easy.
 inline constexpr int kLevelCount = 3;
 inline constexpr std::array<int, kLevelCount> kStandardSpawnGroups{1, 2, 3};
-inline constexpr int kMusicCount = 11;
 inline constexpr int kMaxFloor = 4;
 inline constexpr int kNoFlag = -1;
 
@@ -112,7 +111,7 @@ struct StageData {
   int BrickIndex(int x, int y, int dx, int dy) const { return (2 * x + dx) + (2 * y + dy) * (2 * Width() - 1); }
 
   // Whether the lattice holds a wall on the (dx, dy) side of a cell.
-  bool HasBrick(int x, int y, int dx, int dy) const {
+  bool CheckBricks(int x, int y, int dx, int dy) const {
     const int index = BrickIndex(x, y, dx, dy);
     return index >= 0 && index < static_cast<int>(bricks.size()) && bricks[index];
   }

@@ -91,7 +91,7 @@ std::vector<StageFault> FindStageFaults(const StageData& stage) {
     check.InRange(fmt::format("moveLimitArray[{}]", level), stage.moveLimitArray[level], 0, kMaxCount);
   }
   check.InRange("creationLimit", stage.creationLimit, 0, kMaxCount);
-  check.InRange("musicNumber", stage.musicNumber, 0, kMusicCount - 1);
+  check.InRange("musicNumber", stage.musicNumber, 0, kMusicSetCount - 1);
   return faults;
 }
 

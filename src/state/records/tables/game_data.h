@@ -13,7 +13,6 @@
 namespace wc {
 
 inline constexpr int kThemeCount = 3;
-inline constexpr int kMusicSetCount = 11;
 inline constexpr int kMusicLayerCount = 12;
 
 struct MissionData {
