@@ -5,6 +5,7 @@
 #include "board/rules/stage/stage_json.h"
 #include "platform/files.h"
 #include "stagetool/check/check.h"
+#include "stagetool/play/curve.h"
 #include "stagetool/play/report.h"
 
 namespace wc {
@@ -20,15 +21,24 @@ void Print(const std::vector<StageReport>& reports, bool asJson) {
   fmt::print("{}", asJson ? ReportJson(reports) : ReportTable(reports));
 }
 
-}  // namespace
-
-int PlayCommand(const Paths& files, const SpawnTables& tables, const PlayOptions& options, bool asJson) {
+std::vector<StageReport> PlayAll(const Paths& files, const SpawnTables& tables, const PlayOptions& options) {
   const std::vector<PlayableStage> stages = LoadAll(files, tables);
   const std::vector<Plays> plays = Rehearse(stages, options);
   std::vector<StageReport> reports;
   for (std::size_t i = 0; i < files.size(); ++i)
     reports.emplace_back(files[i], stages[i].data, options.level, plays[i]);
-  Print(reports, asJson);
+  return reports;
+}
+
+}  // namespace
+
+int PlayCommand(const Paths& files, const SpawnTables& tables, const PlayOptions& options, bool asJson) {
+  Print(PlayAll(files, tables, options), asJson);
+  return 0;
+}
+
+int CurveCommand(const Paths& files, const SpawnTables& tables, const PlayOptions& options) {
+  fmt::print("{}", CurveSvg(PlayAll(files, tables, options)));
   return 0;
 }
 

@@ -7,6 +7,7 @@
 namespace wc {
 
 int PlayCommand(const Paths& files, const SpawnTables& tables, const PlayOptions& options, bool asJson);
+int CurveCommand(const Paths& files, const SpawnTables& tables, const PlayOptions& options);
 int BalanceCommand(const Paths& files, const SpawnTables& tables, const BalanceOptions& options, bool asJson);
 int CheckCommand(const Paths& files, const SpawnTables& tables, const Workers& workers);
 

@@ -39,7 +39,6 @@ CLI::App* WithPlays(CLI::App* command, PlayOptions& play, Arguments& args) {
       ->check(CLI::Range(1, 100'000))
       ->capture_default_str();
   command->add_option("--seed", play.seed, "The same seed gives the same figures")->capture_default_str();
-  command->add_flag("--json", args.json, "Print JSON instead of a table");
   return OverStages(command, play.workers, args);
 }
 
@@ -51,8 +50,8 @@ void Describe(CLI::App& app, Arguments& args) {
   replay->add_option("STAGE", args.replayed, "A stage file")->required();
   replay->add_option("OP", args.operations, "left, right, up, down, shuffle, hammer:X,Y, floor:X,Y, delete:V, clear:N");
 
-  WithPlays(AddCommand(app, "play", "Let the move chooser play under the live game's rules", args), args.play, args)
-      ->add_option("--level", args.play.level, "0 hard (the first tries), 1 normal, 2 easy")
+  CLI::App* play = AddCommand(app, "play", "Let the move chooser play under the live game's rules", args);
+  WithPlays(play, args.play, args)->add_option("--level", args.play.level, "0 hard (the first tries), 1 normal, 2 easy")
       ->check(CLI::Range(0, kLevelCount - 1));
 
   CLI::App* balance = AddCommand(app, "balance", "Rewrite move limits and star scores towards a clear rate", args);
@@ -63,6 +62,9 @@ void Describe(CLI::App& app, Arguments& args) {
   balance->add_option("--moves", args.balance.scoreMoves, "Give a Score mission the goal that takes this many moves")
       ->check(CLI::Range(3, 99));
 
+  for (CLI::App* command : {play, balance}) command->add_flag("--json", args.json, "Print JSON instead of a table");
+
+  WithPlays(AddCommand(app, "curve", "Print the clear rates as an SVG picture", args), args.play, args);
   OverStages(AddCommand(app, "check", "Name every fault of the stages", args), args.play.workers, args);
 }
 
@@ -76,6 +78,7 @@ int Run(const CLI::App& app, Arguments& args) {
   const SpawnTables tables = LoadSpawnTables(assets);
   const Paths files = ListStageFiles({args.paths.begin(), args.paths.end()});
   if (app.got_subcommand("play")) return PlayCommand(files, tables, args.play, args.json);
+  if (app.got_subcommand("curve")) return CurveCommand(files, tables, args.play);
   if (app.got_subcommand("check")) return CheckCommand(files, tables, args.play.workers);
   args.balance.clearRate = args.percent / 100;
   return BalanceCommand(files, tables, args.balance, args.json);

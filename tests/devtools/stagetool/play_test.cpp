@@ -8,6 +8,7 @@
 #include "board/rules/stage/stage_json.h"
 #include "stagetool/commands.h"
 #include "stagetool/play/clear_bonus.h"
+#include "stagetool/play/curve.h"
 #include "stagetool/play/report.h"
 #include "stagetool/replay.h"
 #include "support/common/project_paths.h"
@@ -35,6 +36,15 @@ class StageTool : public testing::Test {
   TextAssets assets_ = TextAssetsIn(SourcePath("assets"));
   SpawnTables tables_ = LoadSpawnTables(assets_);
 };
+
+TEST_F(StageTool, TheCurveChartsEachFolderEasiestFirst) {
+  const StageData stage = DrawStage("2 2", Score, 3);
+  const Play won{.ending = Ending::Cleared}, lost;
+  const std::string svg = CurveSvg({{"Hard/1.json", stage, 0, {won, lost}},
+                                    {"Hard/2.json", stage, 0, {lost}},
+                                    {"Q&A/1.json", stage, 0, {won}}});
+  EXPECT_THAT(svg, testing::ContainsRegex(">Q_A<.*'420.0,0.0 '.*>Hard<.*'210.0,100.0 630.0,200.0 '.*'420.0,150.0 '"));
+}
 
 TEST_F(StageTool, ReplayAppliesEveryOperation) {
   const auto file = Write(DrawStage("4 8 16 / 2 2 ._2", Score, 3), 0);
