@@ -51,7 +51,8 @@ void Describe(CLI::App& app, Arguments& args) {
   replay->add_option("OP", args.operations, "left, right, up, down, shuffle, hammer:X,Y, floor:X,Y, delete:V, clear:N");
 
   CLI::App* play = AddCommand(app, "play", "Let the move chooser play under the live game's rules", args);
-  WithPlays(play, args.play, args)->add_option("--level", args.play.level, "0 hard (the first tries), 1 normal, 2 easy")
+  WithPlays(play, args.play, args)
+      ->add_option("--level", args.play.level, "0 hard (the first tries), 1 normal, 2 easy")
       ->check(CLI::Range(0, kLevelCount - 1));
 
   CLI::App* balance = AddCommand(app, "balance", "Rewrite move limits and star scores towards a clear rate", args);

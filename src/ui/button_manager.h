@@ -50,9 +50,10 @@ class Button_Manager : public Component, public IInit {
 
   // ---- Leaving a game (ui/main_scene)
 
-  void Button_Retry();
-  void Button_Next();
-  void Button_MainMenu();
+  // With `isIdle` the overlay covers the screen at once.
+  void Button_Retry(bool isIdle = false);
+  void Button_Next(bool isIdle = false);
+  void Button_MainMenu(bool isIdle = false);
   void Button_MainMenuStage();
   void Button_HomeFromGame();
   void Button_RetryFromGame();
@@ -84,6 +85,7 @@ class Button_Manager : public Component, public IInit {
   // A tap on a cell with a block, and on one without. Both are ignored unless the hammer is armed.
   void do_item_hammer(const SimCell& cell);
   void do_item_hammerBlock(const BGPanel_Script& cell);
+  void InvokeBombSound();
 
   // ---- The continue (rewards/last_chance)
 
@@ -101,6 +103,8 @@ class Button_Manager : public Component, public IInit {
   void Button_BGM();
   void Button_SFX();
   void Button_Notification();
+  // Applies the stored switches to the menu tracks and the effects.
+  void SetFirstIcon();
 
   void Button_Language();  // from the settings menu
   void Button_Help();

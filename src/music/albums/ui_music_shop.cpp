@@ -44,11 +44,11 @@ void UIMusicShop::Awake() {
 void UIMusicShop::OnEnable() {
   if (IsMenuMusic()) MainScene().StopMainMusic();
   for (const Ref<Node>& mark : m_newMarks) mark->SetActive(Settings().GetInt(kBeatSeenKey) == 0);
-  countsBackup_ = std::exchange(Hub().Cell_Count, Cell_Count_preview);
-  originBeat_ = SelectedBeat();
-  EntryOf(originBeat_).background->sprite = selecteBG;
-  OnSelected(static_cast<int>(originBeat_));
-  ScrollTo(EntryOf(originBeat_));
+  Cell_Count_backup = std::exchange(Hub().Cell_Count, Cell_Count_preview);
+  OriginBeat = SelectedBeat();
+  EntryOf(OriginBeat).background->sprite = selecteBG;
+  OnSelected(static_cast<int>(OriginBeat));
+  ScrollTo(EntryOf(OriginBeat));
 }
 
 void UIMusicShop::ScrollTo(const MusicShopData& entry) {
@@ -59,15 +59,15 @@ void UIMusicShop::ScrollTo(const MusicShopData& entry) {
 
 void UIMusicShop::OnSelected(int index) {
   if (isClosing_) return;  // the song in use is back already
-  if (lastMusic_) lastMusic_->animator->SetTrigger("stop");
-  lastMusic_ = &musicShopList[index];
-  lastMusic_->animator->SetTrigger("play");
-  currentBeat_ = lastMusic_->beatID;
+  if (lastMusic) lastMusic->animator->SetTrigger("stop");
+  lastMusic = &musicShopList[index];
+  lastMusic->animator->SetTrigger("play");
+  currentBeat = lastMusic->beatID;
 
-  m_AlbumTitle->Set(Sound_Manager::GetAlbumTitle(currentBeat_));
-  m_ButtenSelect_Label->SetPhrase(currentBeat_ == originBeat_ ? "MUSIC_08" : "MUSIC_02");
+  m_AlbumTitle->Set(Sound_Manager::GetAlbumTitle(currentBeat));
+  m_ButtenSelect_Label->SetPhrase(currentBeat == OriginBeat ? "MUSIC_08" : "MUSIC_02");
   m_Button_Select->SetInteractable(!SaysPlaying());
-  Music().ChangeSet(currentBeat_);
+  Music().ChangeSet(currentBeat);
   Music().StartAudioAnyway();
 }
 
@@ -75,11 +75,11 @@ bool UIMusicShop::SaysPlaying() const { return currentBeat_ == originBeat_; }
 
 void UIMusicShop::Button_Select() {
   if (isClosing_ || SaysPlaying()) return;
-  EntryOf(originBeat_).background->sprite = defaultBG;
-  EntryOf(currentBeat_).background->sprite = selecteBG;
-  Music().ChangeAlbumTitle(currentBeat_);
-  Settings().SetInt(kSelectedBeatKey, static_cast<int>(currentBeat_));
-  originBeat_ = currentBeat_;
+  EntryOf(OriginBeat).background->sprite = defaultBG;
+  EntryOf(currentBeat).background->sprite = selecteBG;
+  Music().ChangeAlbumTitle(currentBeat);
+  Settings().SetInt(kSelectedBeatKey, static_cast<int>(currentBeat));
+  OriginBeat = currentBeat;
   Hub().Play_SFX(SFX::BUTTON_SOUND);
   CloseButton();
 }
@@ -90,8 +90,8 @@ void UIMusicShop::CloseButton() {
   if (IsPlaying()) return;
   isClosing_ = true;
   Settings().SetInt(kBeatSeenKey, 1);
-  if (currentBeat_ != originBeat_) Music().ChangeSet(originBeat_);
-  Hub().Cell_Count = countsBackup_;
+  if (currentBeat != OriginBeat) Music().ChangeSet(OriginBeat);
+  Hub().Cell_Count = Cell_Count_backup;
   if (IsMenuMusic()) {
     MainScene().StartMainMusic();
   } else {

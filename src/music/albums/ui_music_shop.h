@@ -61,10 +61,10 @@ class UIMusicShop : public Component {
   void ScrollTo(const MusicShopData& entry);
   Sequence CloseSequence();
 
-  SOUND_SET currentBeat_ = SOUND_SET::SET_A;  // being previewed
-  SOUND_SET originBeat_ = SOUND_SET::SET_A;   // in use
-  const MusicShopData* lastMusic_ = nullptr;
-  LayerCounts countsBackup_{};
+  SOUND_SET currentBeat = SOUND_SET::SET_A;  // being previewed
+  SOUND_SET OriginBeat = SOUND_SET::SET_A;   // in use
+  const MusicShopData* lastMusic = nullptr;
+  LayerCounts Cell_Count_backup{};
   bool isClosing_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "music/collection/collection_get_popup.h"
 #include "music/collection/piece.h"
-#include "state/hub/data_manager.h"
+#include "music/effects/sfx_player.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_helper.h"
 
@@ -33,7 +33,7 @@ void AddSlot(CollectionGetPopup& popup, Node& panel, int index) {
   popup.items[index] = won.AddChild("icon").Add<Image>();
 
   popup.itemAnimator[index] = slot.Add<Animator>(kSlotAnimation);
-  popup.itemAnimator[index]->On("land", [] { Hub().Play_SFX(SFX::GET_STAR); });
+  popup.itemAnimator[index]->On("land", [&sound = slot.Add<SFXPlayerAnimator>()] { sound.Play(SFX::GET_STAR); });
 }
 
 }  // namespace

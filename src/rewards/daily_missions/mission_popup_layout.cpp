@@ -4,6 +4,7 @@
 #include "state/hub/data_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/main_scene/coin_update.h"
+#include "ui/scripts/small_scripts.h"
 
 namespace wc {
 namespace {
@@ -11,10 +12,10 @@ namespace {
 constexpr Vec2 kRowSize{560, 136};
 constexpr Vec2 kPrizePlace{200, 0};
 
-Button& AddCollectButton(Node& row, int gold, std::function<void()> collect) {
+Button& AddCollectButton(Node& row, std::function<void()> collect) {
   Button& button = BlankButton(row, "collect", {kPrizePlace, {134, 88}}, std::move(collect));
   Picture(FaceOf(button), "icons/gold", {-33, 0}, {48, 48});
-  Label(FaceOf(button), StyleOn(Hue::kGreen, 32), {22, 1}, {64, 0}).SetNumber(gold);
+  Label(FaceOf(button), StyleOn(Hue::kGreen, 32), {22, 1}, {64, 0});
   return button;
 }
 
@@ -38,8 +39,8 @@ void AddAllClearRow(MissionPopup& popup, Node& panel, int cleared) {
   Gauge& total = Gauge::AddTo(row, {-26, -30}, {280, 32}, "kit/gauge-fill-green");
   total.SetShare(static_cast<float>(cleared) / kDailyMissionCount);
   total.label->Set(ProgressText(cleared, kDailyMissionCount));
-  popup.m_MissionAllClear =
-      AddCollectButton(row, Hub().gameSettingDict["DAILY_MISSION_REWARD"], [&popup] { popup.ClickAllClearButton(); });
+  popup.m_MissionAllClear = AddCollectButton(row, [&popup] { popup.ClickAllClearButton(); });
+  LabelOf(*popup.m_MissionAllClear).node().Add<GameSettingValueText>("DAILY_MISSION_REWARD");
   popup.m_MissionAllComplete = AddMedal(row, "rewards/crown");
 }
 
@@ -58,7 +59,8 @@ void BuildMissionPopup(Node& root) {
     const MissionDataFile& mission = missions.m_CurrentMission[i];
     Node& row = AddRow(panel, fmt::format("mission_{}", i + 1), "kit/well", 188 - 146.f * i);
     AddMissionCard(row, {-70, 0}, mission);
-    popup.m_MissionButton[i] = AddCollectButton(row, mission.RewardCoin, [&popup, i] { popup.ClickButton(i); });
+    popup.m_MissionButton[i] = AddCollectButton(row, [&popup, i] { popup.ClickButton(i); });
+    LabelOf(*popup.m_MissionButton[i]).SetNumber(mission.RewardCoin);
     popup.m_MissionMedal[i] = AddMedal(row, "rewards/achievement");
   }
   AddAllClearRow(popup, panel, missions.ClearMissionCount);

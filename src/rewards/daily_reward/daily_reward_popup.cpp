@@ -8,6 +8,7 @@
 #include "ui/button_manager.h"
 #include "ui/popups/popup_close.h"
 #include "ui/settings/daily_reminder.h"
+#include "ui/settings/switches.h"
 
 namespace wc {
 namespace {
@@ -17,7 +18,7 @@ constexpr int kFlyingCoins = 10;
 DateTime LastClaim() { return DateTime::FromBinary(Profile().lastDailyRewardDate); }
 
 void RemindTomorrow() {
-  if (Settings().GetInt("NOTIFICATION_STATE", 1) != 1) return;
+  if (!IsSwitchOn(kReminderSwitch)) return;
   Settings().SetString("NOTIFICATION_TIME", DateTime::Now(Device::Get().calendar).ToStampText());
   NotificationOn();
 }

@@ -17,6 +17,7 @@
 #include "ui/hud/goals/mission_stage_popup.h"
 #include "ui/hud/stage/ui_stage_info.h"
 #include "ui/main_scene/main_scene_script.h"
+#include "ui/settings/switches.h"
 
 namespace wc {
 namespace {
@@ -77,8 +78,7 @@ void Data_Manager::Initialize() {
   m_currentHighestNum = 0;
   ShowProfileGold();
   Buttons().SetPanelColor();
-  isBGMOn = Settings().GetInt("BGM_STATE", 1) == 1;
-  isSFXOn = Settings().GetInt("SFX_STATE", 1) == 1;
+  LoadSoundSwitches();
   m_Current_Sound_Set = SelectedBeat();
   SetBeatSound();
 }

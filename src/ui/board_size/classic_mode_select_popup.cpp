@@ -1,6 +1,7 @@
 #include "ui/board_size/classic_mode_select_popup.h"
 
 #include "engine/draw/text.h"
+#include "engine/widgets/button.h"
 #include "state/hub/game_context.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/popups/popup_close.h"
@@ -15,6 +16,14 @@ constexpr int kSlotOf4096 = 11;
 
 bool ClassicModeSelectPopup::IsOpen(MAPSIZE size) {
   return size == MAPSIZE::MAP_4x4 || Profile().numCell[size == MAPSIZE::MAP_5x5 ? kSlotOf2048 : kSlotOf4096] != 0;
+}
+
+void ClassicModeSelectPopup::Awake() {
+  btn4x4->onClick = [this] { Choose(MAPSIZE::MAP_4x4); };
+  btn5x5->onClick = [this] { Choose(MAPSIZE::MAP_5x5); };
+  btn6x6->onClick = [this] { Choose(MAPSIZE::MAP_6x6); };
+  Unlock5x5->SetActive(!IsOpen(MAPSIZE::MAP_5x5));
+  Unlock6x6->SetActive(!IsOpen(MAPSIZE::MAP_6x6));
 }
 
 void ClassicModeSelectPopup::Choose(MAPSIZE size) {

@@ -23,16 +23,16 @@ void AddGrid(Node& face, int side, Vec2 centre) {
   }
 }
 
-void AddSize(Node& panel, ClassicModeSelectPopup& popup, MAPSIZE size, float x, Hue openHue) {
+Button& AddSize(Node& panel, MAPSIZE size, float x, Hue openHue) {
   const int side = SideOf(size);
-  const bool isOpen = ClassicModeSelectPopup::IsOpen(size);
-  const Hue hue = isOpen ? openHue : Hue::kGrey;
-  Node& face = FaceOf(BlankButton(panel, fmt::format("{0}x{0}", side), {{x, -46}, {180, 256}, hue},
-                                  [&popup, size] { popup.Choose(size); }));
-  AddGrid(face, side, {0, 34});
-  Label(face, StyleOn(hue, 46), {0, -76}, {150, 60}).Set(fmt::format("{0}×{0}", side));
-  if (!isOpen) Picture(face, "rewards/lock", {0, 36}, {112, 112});
+  const Hue hue = ClassicModeSelectPopup::IsOpen(size) ? openHue : Hue::kGrey;
+  Button& button = BlankButton(panel, fmt::format("{0}x{0}", side), {{x, -46}, {180, 256}, hue});
+  AddGrid(FaceOf(button), side, {0, 34});
+  Label(FaceOf(button), StyleOn(hue, 46), {0, -76}, {150, 60}).Set(fmt::format("{0}×{0}", side));
+  return button;
 }
+
+Node& AddPadlock(const Button& size) { return Picture(FaceOf(size), "rewards/lock", {0, 36}, {112, 112}).node(); }
 
 void AddHint(Node& panel, ClassicModeSelectPopup& popup) {
   Node& hint = Picture(panel, "kit/card", {0, -330}, {600, 170}).node();
@@ -49,9 +49,11 @@ void BuildBoardSizePopup(Node& root) {
   auto& popup = root.Add<ClassicModeSelectPopup>();
   Node& panel = PopupFrame(root, {.title = "MENU_CLASSIC", .height = 450, .width = 650, .host = 32});
   Label(panel, "MODE_CHOOSE", kHeadingStyle.Sized(32), {0, 126}, {560, 50});
-  AddSize(panel, popup, MAPSIZE::MAP_4x4, -194, Hue::kGreen);
-  AddSize(panel, popup, MAPSIZE::MAP_5x5, 0, Hue::kBlue);
-  AddSize(panel, popup, MAPSIZE::MAP_6x6, 194, Hue::kViolet);
+  popup.btn4x4 = AddSize(panel, MAPSIZE::MAP_4x4, -194, Hue::kGreen);
+  popup.btn5x5 = AddSize(panel, MAPSIZE::MAP_5x5, 0, Hue::kBlue);
+  popup.btn6x6 = AddSize(panel, MAPSIZE::MAP_6x6, 194, Hue::kViolet);
+  popup.Unlock5x5 = AddPadlock(*popup.btn5x5);
+  popup.Unlock6x6 = AddPadlock(*popup.btn6x6);
   AddHint(panel, popup);
 }
 

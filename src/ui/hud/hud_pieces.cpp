@@ -4,6 +4,7 @@
 #include "ui/button_manager.h"
 #include "ui/hud/score_jump_anim.h"
 #include "ui/items/item_look.h"
+#include "ui/scripts/small_scripts.h"
 
 namespace wc {
 namespace {
@@ -55,7 +56,7 @@ void AddScoreLabels(TopInfo& display, Node& parent, float textSize, Vec2 positio
 
   Text& gain = Label(parent, kOutlinedStyle.Colored(kGold).Sized(32), position + gainOffset);
   gain.node().name = "score_gain";
-  gain.node().order = 1;
+  gain.node().Add<RendererSortingLayer>(1);
   gain.node().SetActive(false);
   display.m_ScoreAddAnimation = gain;
   display.m_ScoreAddJumpingAnim = gain.node().Add<Animator>(kGainJump);

@@ -22,6 +22,7 @@ TopInfo& CurrentTopInfo() {
 void Button_Manager::Init() {
   CurrentTopInfo().ItemSetup();
   m_MissionClassicBtn->onClick = [this] { OnMissionButton(); };
+  SetFirstIcon();
 }
 
 Ref<Button>& TopInfo::ItemButton(ItemType type) {

@@ -54,4 +54,6 @@ void Button_Manager::do_item_hammerBlock(const BGPanel_Script& cell) {
   CountStageUse(ItemType::HAMMER);
 }
 
+void Button_Manager::InvokeBombSound() { Hub().Play_SFX(SFX::BOMB); }
+
 }  // namespace wc

@@ -1,6 +1,6 @@
 #include "ui/button_manager.h"
-#include "ui/hud/hud_pieces.h"
 #include "ui/items/hammer_hint.h"
+#include "ui/scripts/small_scripts.h"
 
 namespace wc {
 namespace {
@@ -23,7 +23,8 @@ const AnimationLayer kSwing{
 void BuildHammerHint(Node& root) {
   Picture(root, "kit/highlight", {0, -22}, {548, 735}).node().Add<Animator>(kGlow);
 
-  Node& bar = Picture(root, "kit/toast", {0, kStripY}, {580, 92}).node();
+  Node& bar = Picture(root, "kit/toast", {0, 0}, {580, 92}).node();
+  bar.Add<PositionToObject>().TAG = "score_strip";
   bar.Add<Animator>(kPopIn);
   Picture(bar.AddChild("swing", {-256, -26}), "rewards/hammer", {26, 38}, {104, 104})
       .node()

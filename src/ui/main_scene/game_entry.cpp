@@ -64,6 +64,7 @@ void MainSceneScript::EnterGame(std::function<void()> setUp, std::string failure
       Data_Manager::isSceneLoading = false;
       return onOpened();
     }
+    Data_Manager::isSceneLoading = true;  // an animation that ended meanwhile may have cleared it
     try {
       setUp();
     } catch (const StageError& error) {

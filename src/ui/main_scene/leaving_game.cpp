@@ -14,6 +14,13 @@ void CutInput() {
   MainSceneScript::isGameStarted = false;  // or losing focus now would save the game that was just given up
 }
 
+void ReturnTo(GameMode menu, bool isIdle) {
+  CutInput();
+  MainSceneScript::isDirectGame = menu == GameMode::StageSelect;
+  MainSceneScript::mode = menu;
+  UILoader::OpenMainMenu(isIdle);
+}
+
 // False when the game is being left already.
 bool AbandonGame() {
   if (Data_Manager::isSceneLoading) return false;
@@ -23,38 +30,29 @@ bool AbandonGame() {
 
 }  // namespace
 
-void Button_Manager::Button_Retry() {
+void Button_Manager::Button_Retry(bool isIdle) {
   CutInput();
   if (IsClassicGame()) Hub().DeleteSaveData();
   MainSceneScript::isDirectGame = true;
-  UILoader::OpenReloadLevel();
+  UILoader::OpenReloadLevel(isIdle);
 }
 
-void Button_Manager::Button_Next() {
+void Button_Manager::Button_Next(bool isIdle) {
   if (MainSceneScript::stageNum + 1 >= Data_Manager::StageCount()) return;
   CutInput();
   MainSceneScript::isDirectGame = true;
   ++MainSceneScript::stageNum;
   MainSceneScript::stageFilename.clear();
-  UILoader::OpenReloadLevel();
+  UILoader::OpenReloadLevel(isIdle);
 }
 
-void Button_Manager::Button_MainMenu() {
+void Button_Manager::Button_MainMenu(bool isIdle) {
   Profile().Save();
-  if (!IsClassicGame()) return Button_MainMenuStage();
-  CutInput();
-  Hub().DeleteSaveData();
-  MainSceneScript::isDirectGame = false;
-  MainSceneScript::mode = GameMode::MainMenu;
-  UILoader::OpenMainMenu();
+  if (IsClassicGame()) Hub().DeleteSaveData();
+  ReturnTo(IsClassicGame() ? GameMode::MainMenu : GameMode::StageSelect, isIdle);
 }
 
-void Button_Manager::Button_MainMenuStage() {
-  CutInput();
-  MainSceneScript::isDirectGame = true;
-  MainSceneScript::mode = GameMode::StageSelect;
-  UILoader::OpenMainMenu();
-}
+void Button_Manager::Button_MainMenuStage() { ReturnTo(GameMode::StageSelect, false); }
 
 void Button_Manager::Button_HomeFromGame() {
   if (AbandonGame()) Button_MainMenu();

@@ -15,6 +15,7 @@
 #include "ui/button_manager.h"
 #include "ui/messages/basic_popup.h"
 #include "ui/messages/noti_msg.h"
+#include "ui/settings/switches.h"
 #include "ui/stage_list/ui_hard_mode.h"
 #include "ui/start/ui_loader.h"
 
@@ -72,8 +73,7 @@ void MainSceneScript::Reload() {
 }
 
 Sequence MainSceneScript::StartUp() {
-  Hub().isBGMOn = Settings().GetInt("BGM_STATE", 1) == 1;
-  Hub().isSFXOn = Settings().GetInt("SFX_STATE", 1) == 1;
+  LoadSoundSwitches();
   co_await NextFrame();  // by then every other component has had its first frame
   canvasUIHeight = canvasUI->size.y;
   Data_Manager::isSceneLoading = false;

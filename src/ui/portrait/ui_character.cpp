@@ -10,6 +10,8 @@
 
 namespace wc {
 
+int UICharacter::returnBlockNum(int num) { return ValueIndex(num); }
+
 void UICharacter::Start() {
   if (!randomStart && defaultNum < 0) return;
   cellType = BlockType::Normal;
@@ -29,11 +31,13 @@ void UICharacter::SetCharacter(int num, bool isSmile) {
   for (int i = 0; i < std::ssize(blockType); ++i) blockType[i]->SetActive(i == obstacle);
   m_HeadRoot->SetActive(isAnimal);
   m_Body->SetEnabled(isAnimal);
-  m_CharacterNum->SetEnabled(isAnimal && isShowNumber && !IsObstacleSlot(ValueIndex(num)));
+  m_CharacterNum->SetEnabled(isAnimal && isShowNumber && !IsObstacleSlot(returnBlockNum(num)));
   if (isAnimal) ShowAnimal(num, isSmile);
 }
 
 void UICharacter::ShowAttributes() {
+  const std::array badges{typeFruit, typeBomb, typeReverse, typeTimeBomb};
+  const std::array leaves{typeLeaf1, typeLeaf2, typeLeaf3, typeLeaf4};
   if (attrType1 != CellType1::None) badges[static_cast<int>(attrType1) - 1]->SetActive(true);
   if (attrType2 == CellType2::Vine) typeStop->SetActive(true);
   if (attrType3 != CellType3::None) leaves[static_cast<int>(attrType3) - 1]->SetActive(true);
@@ -41,7 +45,7 @@ void UICharacter::ShowAttributes() {
 
 void UICharacter::ShowAnimal(int num, bool isSmile) {
   const Sprite_Manager& art = Sprite_Manager::Instance();
-  const int slot = ValueIndex(num);
+  const int slot = returnBlockNum(num);
   const bool isSuper = Hub().isSuperCell[slot];
   const Pos_Corrention& row = Hub().m_NGUI_Emotion_Corrention_List[slot];
   Hang(*m_Body, (isSuper ? art.Body_Hidden : art.Body)[slot], row.BodyPos - kPortraitLift, -kPortraitLift);

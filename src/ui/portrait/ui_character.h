@@ -30,10 +30,12 @@ class UICharacter : public Component {
   Ref<Image> m_EyeSprite, m_MouthSprite, m_Face, m_Body;
   Ref<Node> m_HeadRoot;  // turns about the neck
   std::array<Ref<Node>, 6> blockType;
-  std::array<Ref<Node>, 4> badges;  // by `CellType1`, from the fruit
-  Ref<Node> typeStop;               // the vine
-  std::array<Ref<Node>, 4> leaves;
+  Ref<Node> typeFruit, typeBomb, typeReverse, typeTimeBomb;
+  Ref<Node> typeStop;  // the vine
+  Ref<Node> typeLeaf1, typeLeaf2, typeLeaf3, typeLeaf4;
 
+  // The row of a value in the tables of art and layout.
+  static int returnBlockNum(int num);
   // In its costume when the value is a super block.
   void SetCharacter(int num, bool isSmile);
   void SetActive(bool flag) { node().SetActive(flag); }

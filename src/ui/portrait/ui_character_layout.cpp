@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "board_view/blocks/block_art.h"
 #include "ui/kit/pieces.h"
 #include "ui/portrait/ui_character.h"
@@ -32,9 +34,11 @@ UICharacter& Portrait(Node& parent, Vec2 position, float scale) {
   portrait.m_MouthSprite = head.AddChild("mouth").Add<Image>();
   portrait.blockType = Overlays(root, kObstaclePictures);
   portrait.typeStop = Overlay(root, "board/vine");
-  portrait.leaves = Overlays(root, kLeafPictures);
+  std::tie(portrait.typeLeaf1, portrait.typeLeaf2, portrait.typeLeaf3, portrait.typeLeaf4) =
+      std::tuple_cat(Overlays(root, kLeafPictures));
   portrait.m_CharacterNum = Label(root, {});
-  portrait.badges = Overlays(root, kBadgePictures);
+  std::tie(portrait.typeFruit, portrait.typeBomb, portrait.typeReverse, portrait.typeTimeBomb) =
+      std::tuple_cat(Overlays(root, kBadgePictures));
   return portrait;
 }
 

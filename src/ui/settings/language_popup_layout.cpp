@@ -7,6 +7,7 @@ void BuildLanguagePopup(Node& root) {
   constexpr Vec2 kButtonSize{264, 84};
   auto& popup = root.Add<LanguagePopup>();
   Node& panel = PopupFrame(root, {.title = "SETTING_LANGUAGE", .height = 810, .width = 640});
+  OnPopupBack(root, [&popup] { popup.Close(); });
   for (int index = 0; const Language& language : kLanguages) {
     const Vec2 place{index % 2 ? 140 : -140, 284 - index / 2 * 98};
     ++index;
@@ -18,7 +19,7 @@ void BuildLanguagePopup(Node& root) {
 
     Node& highlight = Picture(button.node(), "kit/highlight", {0, 0}, kButtonSize).node();
     Picture(highlight, "icons/tick", {118, 30}, {50, 50});
-    popup.highlights.push_back(highlight);
+    popup.langButtons.push_back(button.node());
   }
 }
 

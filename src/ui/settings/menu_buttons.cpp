@@ -1,45 +1,19 @@
 #include "engine/assets/phrases.h"
-#include "engine/audio/audio_source.h"
 #include "engine/device.h"
 #include "platform/online/online_services.h"
 #include "platform/shell.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/messages/basic_popup.h"
-#include "ui/settings/daily_reminder.h"
 
 namespace wc {
 namespace {
-
-// Gives the switch's new position.
-bool Flip(const char* key) {
-  const bool isOn = Settings().GetInt(key, 1) == 0;
-  Settings().SetInt(key, isOn);
-  return isOn;
-}
 
 void Click() { Hub().Play_SFX(SFX::BUTTON_SOUND); }
 
 void OpenPage(const std::string& address) { Device::Get().shell.OpenAddress(address); }
 
 }  // namespace
-
-void Button_Manager::Button_BGM() {
-  Hub().isBGMOn = Flip("BGM_STATE");
-  Click();
-  Hub().SetMainBGMVolume();
-}
-
-void Button_Manager::Button_SFX() {
-  Hub().isSFXOn = Flip("SFX_STATE");
-  Hub().Audio->SetVolume(Hub().isSFXOn);
-  Click();
-}
-
-void Button_Manager::Button_Notification() {
-  Flip("NOTIFICATION_STATE") ? NotificationOn() : NotificationOff();
-  Click();
-}
 
 void Button_Manager::Button_Language() {
   if (Hub().state != MENU_STATE::MENU) return;

@@ -9,6 +9,7 @@
 #include "ui/button_manager.h"
 #include "ui/kit/popup_frame.h"
 #include "ui/main_scene/main_scene_script.h"
+#include "ui/settings/switches.h"
 
 namespace wc {
 namespace {
@@ -29,7 +30,9 @@ void MenuPopup::Awake() {
 }
 
 void MenuPopup::OnEnable() {
-  ShowSwitches();
+  SetBGM(IsSwitchOn(kMusicSwitch));
+  SetSFX(IsSwitchOn(kSoundSwitch));
+  SetNoti(IsSwitchOn(kReminderSwitch));
   UpdateSaveTime();
 }
 
@@ -44,25 +47,43 @@ void MenuPopup::UpdateSaveTime() {
   saveTime->Compose([time] { return Phrase("SETTING_12") + " " + time; });
 }
 
-void MenuPopup::ShowSwitches() {
-  bgmSwitch->SetOn(Settings().GetInt("BGM_STATE", 1) == 1);
-  sfxSwitch->SetOn(Settings().GetInt("SFX_STATE", 1) == 1);
-  if (notiSwitch) notiSwitch->SetOn(Settings().GetInt("NOTIFICATION_STATE", 1) == 1);
+void MenuPopup::SetBGM(bool isOn) { bgmSwitch->SetOn(isOn); }
+
+void MenuPopup::SetSFX(bool isOn) { sfxSwitch->SetOn(isOn); }
+
+void MenuPopup::SetNoti(bool isOn) {
+  if (notiSwitch) notiSwitch->SetOn(isOn);
 }
 
-void MenuPopup::OnBGM() {
+void MenuPopup::OnBGM(bool isOn) {
+  SetBGM(isOn);
   Buttons().Button_BGM();
-  ShowSwitches();
 }
 
-void MenuPopup::OnSFX() {
+void MenuPopup::OnSFX(bool isOn) {
+  SetSFX(isOn);
   Buttons().Button_SFX();
-  ShowSwitches();
 }
 
-void MenuPopup::OnNoti() {
+void MenuPopup::OnNoti(bool isOn) {
+  SetNoti(isOn);
   Buttons().Button_Notification();
-  ShowSwitches();
+}
+
+void MenuPopup::OnLanguage() { Buttons().Button_Language(); }
+void MenuPopup::OnHelp() { Buttons().Button_Help(); }
+void MenuPopup::OnMYBGM() { Buttons().Button_MyBGMSetting(); }
+void MenuPopup::OnCS() { Buttons().Button_Customer(); }
+void MenuPopup::OnStats() { Buttons().Button_Stats(); }
+void MenuPopup::OnSave() { Buttons().Button_GoogleSave(); }
+void MenuPopup::OnLoad() { Buttons().Button_GoogleLoad(); }
+void MenuPopup::OnDebugAllClear() { Buttons().Button_StageAllClear(); }
+void MenuPopup::OnDebugReset() { Buttons().Button_StageReset(); }
+void MenuPopup::OnDebugGold() { Buttons().Button_Gold(); }
+
+void MenuPopup::CloseHelp(Node& page) {
+  page.SetActive(false);
+  Hub().Play_SFX(SFX::BUTTON_SOUND);
 }
 
 bool MenuPopup::IsPlaying() const { return !node().Get<PopupClose>()->IsAnimatorEnd(); }

@@ -20,9 +20,28 @@ class MenuPopup : public Component {
   Ref<Toggle> notiSwitch;
   Ref<Text> saveTime;
 
-  void OnBGM();
-  void OnSFX();
-  void OnNoti();
+  // These only draw a switch.
+  void SetBGM(bool isOn);
+  void SetSFX(bool isOn);
+  void SetNoti(bool isOn);
+  // The player has moved a switch.
+  void OnBGM(bool isOn);
+  void OnSFX(bool isOn);
+  void OnNoti(bool isOn);
+
+  // The menus' buttons.
+  void OnLanguage();
+  void OnHelp();
+  void OnMYBGM();
+  void OnCS();
+  void OnStats();
+  void OnSave();
+  void OnLoad();
+  void OnDebugAllClear();
+  void OnDebugReset();
+  void OnDebugGold();
+  // For a page that lies within a menu, and is no popup of its own.
+  void CloseHelp(Node& page);
 
   // Ignored while the menu is opening or closing.
   void CloseMenu();
@@ -37,7 +56,6 @@ class MenuPopup : public Component {
   void Update() override;
 
  private:
-  void ShowSwitches();
   void UpdateSaveTime();
 };
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/draw/text.h"
 #include "state/hub/game_context.h"
 #include "ui/main_scene/main_scene_script.h"
+#include "ui/stage_list/stage_title.h"
 #include "ui/stage_list/theme.h"
 
 namespace wc {
@@ -12,7 +12,7 @@ namespace wc {
 void StageButton::OnEnable() {
   const ThemeProgress progress;
   stageidx_ = std::max(std::min(progress.lastStage, progress.stageCount - 1), 0);
-  stageText->Compose([number = stageidx_ + 1] { return fmt::format("{} {}", Phrase("COMMON_04"), number); });
+  SetStageTitle(*stageText, stageidx_ + 1);
 }
 
 void StageButton::PlayStage() {

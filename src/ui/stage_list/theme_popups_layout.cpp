@@ -1,8 +1,9 @@
 #include "board_view/effects/animation_end.h"
 #include "engine/draw/particles.h"
-#include "state/hub/data_manager.h"
+#include "music/effects/sfx_player.h"
 #include "ui/kit/kit.h"
 #include "ui/messages/basic_popup.h"
+#include "ui/popups/popup_close.h"
 #include "ui/stage_list/hardmode_unlock.h"
 #include "ui/stage_list/theme.h"
 #include "ui/stage_list/theme_popups.h"
@@ -66,6 +67,14 @@ Node& ShadedVignette(Node& parent, int theme, Vec2 position) {
   return vignette.node();
 }
 
+// It bursts when it is shown.
+Node& AddConfetti(Node& parent) {
+  Node& confetti = parent.AddChild("confetti");
+  confetti.Add<ParticleSystem>(kConfetti);
+  confetti.SetActive(false);
+  return confetti;
+}
+
 HardmodeUnlock& AddKey(Node& lock) {
   auto& unlock = lock.Add<HardmodeUnlock>();
   unlock.target = lock.AddChild("keyhole", {26, -46});
@@ -87,6 +96,10 @@ void BuildOpenPopup(Node& root, int theme, const char* textKey) {
   Node& panel = ThemeNotice(root, theme, textKey, "THEME_OPEN_ACCEPT");
   Vignette(panel, theme, {0, 98});
   root.Get<BasicPopup>()->btnNo = IconButton(panel, "no", "icons/close", {276, 286}, {}, Hue::kRed, 76).node();
+
+  auto& opened = root.Add<PopupOpenEvent>();
+  opened.animator = root.Get<Animator>();
+  opened.openEvent = [&confetti = AddConfetti(panel.AddChild("cheer", {0, 98}))] { confetti.SetActive(true); };
 }
 
 void BuildLockPopup(Node& root, int theme, const char* textKey) {
@@ -110,9 +123,7 @@ void BuildUnlockPopup(Node& root) {
   ShadedVignette(body, theme, {0, 0});
   HardmodeUnlock& key = AddKey(Picture(body, "rewards/lock").node());
 
-  Node& confetti = body.AddChild("confetti");
-  confetti.Add<ParticleSystem>(kConfetti);
-  confetti.SetActive(false);
+  Node& confetti = AddConfetti(body);
 
   Node& news = body.AddChild("news");
   Ribbon(news, {0, 168}, 340, LookOfTheme(theme).ribbon).SetPhrase(LookOfTheme(theme).titleKey);
@@ -121,8 +132,8 @@ void BuildUnlockPopup(Node& root) {
 
   auto& animator = root.Add<Animator>(kUnlockAnimation);
   animator.On("key", [&key] { key.Action(); });
-  animator.On("burst", [&confetti] {
-    Hub().Play_SFX(SFX::RANDOMBOX_OPEN);
+  animator.On("burst", [&confetti, &sound = root.Add<SFXPlayerAnimator>()] {
+    sound.Play(SFX::RANDOMBOX_OPEN);
     confetti.SetActive(true);
   });
   root.Add<AnimEndDeactive>();

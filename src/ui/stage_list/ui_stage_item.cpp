@@ -13,9 +13,9 @@
 namespace wc {
 namespace {
 
-constexpr Color kColor1 = Rgb(0xc85452);
-constexpr Color kColor2 = Rgb(0x96963e);
-constexpr Color kColor3 = Rgb(0x52a9dc);
+constexpr Color color1 = Rgb(0xc85452);
+constexpr Color color2 = Rgb(0x96963e);
+constexpr Color color3 = Rgb(0x52a9dc);
 constexpr float kCycleSeconds = 1.2f;
 
 Color Mix(Color from, Color to, float share) {
@@ -23,9 +23,9 @@ Color Mix(Color from, Color to, float share) {
 }
 
 Color CycleColor(float time) {
-  if (time < 0.3f) return Mix(kColor1, kColor2, time / 0.3f);
-  if (time < 0.6f) return Mix(kColor2, kColor3, (time - 0.3f) / 0.3f);
-  return Mix(kColor3, kColor1, std::max(time - 0.7f, 0.f) / 0.5f);
+  if (time < 0.3f) return Mix(color1, color2, time / 0.3f);
+  if (time < 0.6f) return Mix(color2, color3, (time - 0.3f) / 0.3f);
+  return Mix(color3, color1, std::max(time - 0.7f, 0.f) / 0.5f);
 }
 
 const char* MissionIcon(MapMissionType mission) {
@@ -49,6 +49,13 @@ const char* MissionIcon(MapMissionType mission) {
 
 void UIStageItem::Awake() {
   stageClicked = false;
+  const auto sprite = [this](const char* look) {
+    return Sprite(fmt::format("themes/stage-{}-{}", LookOfTheme(progress_.theme).buttons, look));
+  };
+  btnNormal = sprite("cleared");
+  btnNormalCurrent = sprite("current");
+  btnPress = sprite("pressed");
+  btnLock = sprite("locked");
   button->onClick = [this] { OnClick(); };
   button->onLook = [this](Button::Look look) { ShowLook(look); };
 }
@@ -59,8 +66,7 @@ void UIStageItem::SetItem(int stage, int starNum, bool isLock) {
   node().name = fmt::format("stage_{}", stage + 1);
   iconBG->SetActive(isCurrent);
   playTag->SetActive(isCurrent);
-  iconBGColor->color = kColor1;
-  cycleTime_ = 0;
+  if (isCurrent) ColorTween();
 
   missionIconView->sprite = MissionIcon(progress_.MissionOf(stage));
   stageNum->SetNumber(stage + 1);
@@ -75,10 +81,14 @@ void UIStageItem::SetItem(int stage, int starNum, bool isLock) {
 
 void UIStageItem::ShowLook(Button::Look look) {
   const bool isPressed = look == Button::Look::kPressed;
-  const char* resting = look == Button::Look::kDisabled ? "locked" : iconBG->IsActive() ? "current" : "cleared";
-  icon->sprite =
-      fmt::format("themes/stage-{}-{}", LookOfTheme(progress_.theme).buttons, isPressed ? "pressed" : resting);
+  const Sprite& resting = look == Button::Look::kDisabled ? btnLock : iconBG->IsActive() ? btnNormalCurrent : btnNormal;
+  icon->sprite = isPressed ? btnPress : resting;
   root->position.y = isPressed ? -10 : 0;
+}
+
+void UIStageItem::ColorTween() {
+  cycleTime_ = 0;
+  iconBGColor->color = color1;
 }
 
 void UIStageItem::Update() {
@@ -94,7 +104,9 @@ void UIStageItem::OnClick() {
     return OpenThemeLockPopup();
   }
   stageClicked = true;
-  MainScene().OnStagePlay(stageIdx_);
+  SelectStage(stageIdx_);
 }
+
+void UIStageItem::SelectStage(int idx) { MainScene().OnStagePlay(idx); }
 
 }  // namespace wc

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "ui/stage_list/theme.h"
@@ -29,6 +30,9 @@ class UIStageItem : public Component {
   Ref<Node> playTag;
 
   void SetItem(int stage, int starNum, bool isLock);
+  // Starts the marker's cycle of colours over; it goes on while the marker is shown.
+  void ColorTween();
+  void SelectStage(int idx);
   void SetVisible(bool isVisible) { node().SetActive(isVisible); }
 
   void Awake() override;
@@ -39,6 +43,7 @@ class UIStageItem : public Component {
   void OnClick();
 
   const ThemeProgress& progress_;
+  Sprite btnNormal, btnNormalCurrent, btnPress, btnLock;
   int stageIdx_ = 0;
   float cycleTime_ = 0;  // of the current stage's colours
 };

@@ -28,6 +28,7 @@ std::optional<HouseBanner> TakeNextBanner() {
 
 void UIStageItemView::SetData(int startingIndex, bool showInhouse, const std::optional<HouseBanner>& banner,
                               const ThemeProgress& progress) {
+  Show();
   currentBanner = showInhouse ? banner : std::nullopt;
   inHouseImage->sprite = currentBanner ? currentBanner->picture : Sprite();
   inHouseImage->node().parent()->SetActive(currentBanner.has_value());
@@ -41,6 +42,13 @@ void UIStageItemView::SetData(int startingIndex, bool showInhouse, const std::op
     rowCellViews[slot]->SetVisible(stage < progress.stageCount);
     if (stage < progress.stageCount) rowCellViews[slot]->SetItem(stage, isLock ? 0 : progress.stars[stage], isLock);
   }
+}
+
+void UIStageItemView::Show() { node().scale = Vec2(1); }
+
+void UIStageItemView::Hide() {
+  node().scale = Vec2(0);
+  for (const Ref<UIStageItem>& item : rowCellViews) item->SetVisible(false);
 }
 
 void UIStageItemView::BannerClick() {

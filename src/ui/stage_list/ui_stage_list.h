@@ -35,6 +35,9 @@ class UIStageItemView : public Component {
   void SetData(int startingIndex, bool showInhouse, const std::optional<HouseBanner>& banner,
                const ThemeProgress& progress);
   void BannerClick();
+  // A hidden row has no extent, and its buttons return only with the next `SetData`.
+  void Show();
+  void Hide();
 
  private:
   std::optional<HouseBanner> currentBanner;

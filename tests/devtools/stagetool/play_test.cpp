@@ -40,9 +40,8 @@ class StageTool : public testing::Test {
 TEST_F(StageTool, TheCurveChartsEachFolderEasiestFirst) {
   const StageData stage = DrawStage("2 2", Score, 3);
   const Play won{.ending = Ending::Cleared}, lost;
-  const std::string svg = CurveSvg({{"Hard/1.json", stage, 0, {won, lost}},
-                                    {"Hard/2.json", stage, 0, {lost}},
-                                    {"Q&A/1.json", stage, 0, {won}}});
+  const std::string svg = CurveSvg(
+      {{"Hard/1.json", stage, 0, {won, lost}}, {"Hard/2.json", stage, 0, {lost}}, {"Q&A/1.json", stage, 0, {won}}});
   EXPECT_THAT(svg, testing::ContainsRegex(">Q_A<.*'420.0,0.0 '.*>Hard<.*'210.0,100.0 630.0,200.0 '.*'420.0,150.0 '"));
 }
 

@@ -13,6 +13,7 @@
 #include "ui/button_manager.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/messages/basic_popup.h"
+#include "ui/stage_list/stage_title.h"
 #include "ui/stage_list/ui_hard_mode.h"
 
 namespace wc {
@@ -59,7 +60,7 @@ void ResultStagePopup::OnEnable() {
   Data_Manager::GA_Event_EndItem(Hub().m_itemUseCount, Hub().m_ContinueGold_Count);
   if (!MainSceneScript::IsTrial()) Native_Manager::Instance().ReportBestStage(stageNumber);
 
-  m_stage->Compose([stageNumber] { return fmt::format("{} {}", Phrase("COMMON_04"), stageNumber); });
+  SetStageTitle(*m_stage, stageNumber);
   m_debugMoveLeft->Set(fmt::format("남은이동수 : {} : {}", Board().GetLeftMove(), DifficultyWord(Hub().stageLevel)));
   m_totalstar->SetNumber(oldTotalStar);
   MoveReward(0, false);

@@ -6,9 +6,9 @@
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/hud/goals/mission_item.h"
-#include "ui/hud/stage/ui_stage_info.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/popups/popup_close.h"
+#include "ui/stage_list/stage_title.h"
 
 namespace wc {
 namespace {

@@ -12,6 +12,7 @@
 #include "ui/items/item_look.h"
 #include "ui/kit/gauge.h"
 #include "ui/main_scene/main_scene_script.h"
+#include "ui/stage_list/stage_title.h"
 
 namespace wc {
 namespace {
@@ -22,10 +23,6 @@ float ShareOf(float value, float from, float to) {
 }
 
 }  // namespace
-
-void SetStageTitle(Text& label, int number) {
-  label.Compose([number] { return fmt::format("{} {}", Phrase("COMMON_04"), number); });
-}
 
 void UIStageInfo::ShowStageNumber(int number) { SetStageTitle(*stageText, number); }
 
@@ -53,7 +50,7 @@ void UIStageInfo::GetLastStar() {
 
 // A count-up that is still running must not put out the third star again.
 void UIStageInfo::ShowStar(int idx, bool isEarned) {
-  stars[idx]->sprite = isEarned || getStar[idx] ? "icons/star" : "icons/star-empty";
+  stars[idx]->sprite = sprireStar[isEarned || getStar[idx] ? 0 : 1];
 }
 
 void UIStageInfo::GetStar(int idx) {
@@ -68,8 +65,8 @@ void UIStageInfo::ShowScore(double value) {
 }
 
 void UIStageInfo::ItemSetup() {
-  constexpr const char* kBoxSprites[]{"themes/box-normal", "themes/box-hard", "themes/box-jungle"};
-  moveBox->sprite = missionBox->sprite = kBoxSprites[Profile().currentTheme()];
+  moveBox->sprite = moveBoxSprite[Profile().currentTheme()];
+  missionBox->sprite = missionBoxSprite[Profile().currentTheme()];
   ShowDifficulty();
   const StageData& stage = Hub().m_StageData;
   m_Item_shuffle->SetInteractable(!stage.itemLimit_Shuffle);

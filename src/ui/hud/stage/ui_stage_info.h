@@ -16,6 +16,10 @@ class UIStageInfo : public TopInfo {
   static constexpr int kStarCount = 3;
   // How full the gauge is when each star's score is reached.
   static constexpr std::array<float, kStarCount> kStarShares{60 / 220.f, 135 / 220.f, 1};
+  static constexpr std::array sprireStar{"icons/star", "icons/star-empty"};
+  // By theme.
+  static constexpr std::array moveBoxSprite{"themes/box-normal", "themes/box-hard", "themes/box-jungle"};
+  static constexpr std::array missionBoxSprite = moveBoxSprite;
 
   Ref<Text> stageText;
   Ref<Text> moveCount;
@@ -47,9 +51,6 @@ class UIStageInfo : public TopInfo {
   void GetStar(int idx);
   void ShowDifficulty();
 };
-
-// Makes `label` read "Stage 12".
-void SetStageTitle(Text& label, int number);
 
 void BuildStageDisplay(Node& root);
 // The banner that crosses the board at the trigger "action".

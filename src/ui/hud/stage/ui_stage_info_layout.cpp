@@ -3,6 +3,7 @@
 #include "ui/hud/goals/mission_item.h"
 #include "ui/hud/hud_pieces.h"
 #include "ui/hud/stage/ui_stage_info.h"
+#include "ui/scripts/small_scripts.h"
 
 namespace wc {
 namespace {
@@ -42,7 +43,7 @@ void AddMoveBox(UIStageInfo& display, MissionInfo& mission) {
   display.moveCount->node().name = "moves";
   Node& refill = Picture(box, "rewards/moves", {0, 0}, {110, 110}).node();
   refill.name = "refill";
-  refill.layer = kEffectLayer;
+  refill.Add<RendererSortingLayer>(0, kEffectLayer);
   mission.moveBoxAnimator = box.Add<Animator>(kMoveBox);
 }
 

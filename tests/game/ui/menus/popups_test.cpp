@@ -108,7 +108,9 @@ TEST(Popups, ExitOnlyMinimisesAndTheQuestionStays) {
   player.device.window.minimised = false;
   EXPECT_THAT(FindFlaws(), IsEmpty());
   player.Tap("exit_popup/stay");
+  player.Back();  // while it is closing
   player.Wait(kSettle);
+  EXPECT_FALSE(player.Sees("exit_popup"));
   EXPECT_EQ(Hub().state, MENU_STATE::NONE);
 }
 
