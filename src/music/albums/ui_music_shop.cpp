@@ -71,7 +71,7 @@ void UIMusicShop::OnSelected(int index) {
   Music().StartAudioAnyway();
 }
 
-bool UIMusicShop::SaysPlaying() const { return currentBeat_ == originBeat_; }
+bool UIMusicShop::SaysPlaying() const { return currentBeat == OriginBeat; }
 
 void UIMusicShop::Button_Select() {
   if (isClosing_ || SaysPlaying()) return;

@@ -9,6 +9,7 @@
 #include "ui/hud/stage/ui_stage_info.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/popups/popup_close.h"
+#include "ui/stage_list/stage_title.h"
 
 namespace wc {
 
