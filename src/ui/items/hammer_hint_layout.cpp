@@ -1,5 +1,9 @@
 #include "ui/button_manager.h"
 #include "ui/items/hammer_hint.h"
+#include "ui/kit/buttons.h"
+#include "ui/kit/motions.h"
+#include "ui/kit/palette.h"
+#include "ui/kit/pieces.h"
 #include "ui/scripts/small_scripts.h"
 
 namespace wc {
