@@ -51,6 +51,21 @@ TEST_F(Drawing, StaysRightWhenAFrameOutgrowsTheSharedTexture) {
   }
 }
 
+TEST_F(Drawing, DrawsTheSameAfterStartingAfresh) {
+  Square(canvas, kRed, {-200, 0});
+  Square(canvas, kGreen, {0, 0});
+  auto& label = canvas.AddChild("label", {200, 0}).Add<Text>(TextStyle{.outline = Rgb(0)});
+  FrameBudget::Get().Limit({});
+  label.Set("afresh");
+  for (int frame = 0; frame < 2; ++frame) Draw();  // a label takes its place in its first frame
+  const Bitmap before = picture;
+  const int uploads = Painter::Get().uploads();
+  Painter::Get().StartAfresh();
+  Draw();
+  EXPECT_EQ(picture.pixels, before.pixels);
+  EXPECT_EQ(Painter::Get().uploads(), uploads + 3);
+}
+
 TEST_F(Drawing, ANumberThatChangesIsNotTypesetAgain) {
   auto& label = canvas.AddChild("label").Add<Text>(TextStyle{.outline = Rgb(0)});
   label.SetNumber(1234567890);

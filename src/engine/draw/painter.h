@@ -37,6 +37,10 @@ class Painter : public Current<Painter> {
   // For a component that makes its own triangles.
   Renderer& FlushedRenderer();
 
+  // For a moment when little is on screen, such as a change of view under a curtain: the pictures of what was shown
+  // before no longer take room, so that the shared texture fills seldom, and when the frame costs least.
+  void StartAfresh() { textures_.StartAfresh(); }
+
   int uploads() const { return textures_.uploads(); }
 
  private:

@@ -7,7 +7,6 @@
 namespace wc {
 namespace {
 
-constexpr int kSharedSide = 2048;
 constexpr int kLargestShared = 320'000;  // pixels; anything bigger gets a texture of its own
 
 // Two channels at a time, each in sixteen bits of a word.
@@ -74,6 +73,11 @@ const TextureSlot& TextureCache::Slot(SpriteData& sprite, int level, Renderer& r
   return slot;
 }
 
+void TextureCache::StartAfresh() {
+  free_.Clear();
+  ++generation_;
+}
+
 void TextureCache::Place(const Bitmap& bitmap, TextureSlot& slot, Renderer& renderer) {
   const IntVec2 size{bitmap.width, bitmap.height};
   if (size.x * size.y > kLargestShared || std::max(size.x, size.y) > kSharedSide / 2) {
@@ -85,31 +89,15 @@ void TextureCache::Place(const Bitmap& bitmap, TextureSlot& slot, Renderer& rend
   }
 
   if (!shared_) shared_ = renderer.CreateTexture({kSharedSide, kSharedSide});
-  std::optional<IntVec2> corner = Reserve(size + 2);
+  std::optional<IntVec2> corner = free_.Reserve(size + 2);
   if (!corner) {
     beforeReuse_();
-    shelves_.clear();
-    ++generation_;
-    corner = Reserve(size + 2);
+    StartAfresh();
+    corner = free_.Reserve(size + 2);
   }
   shared_->Update(*corner, Bordered(bitmap));
   slot.texture = shared_.get();
   slot.uv = {Vec2(*corner + 1) / float{kSharedSide}, Vec2(*corner + 1 + size) / float{kSharedSide}};
-}
-
-std::optional<IntVec2> TextureCache::Reserve(IntVec2 size) {
-  const auto suits = [&](const Shelf& shelf) {
-    return shelf.used + size.x <= kSharedSide && size.y <= shelf.height && shelf.height <= size.y * 3 / 2 + 8;
-  };
-  auto shelf = std::ranges::find_if(shelves_, suits);
-  if (shelf == shelves_.end()) {
-    const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-    const int height = (size.y + 7) / 8 * 8;
-    if (top + height > kSharedSide) return std::nullopt;
-    shelf = shelves_.insert(shelves_.end(), {top, height, 0});
-  }
-  shelf->used += size.x;
-  return IntVec2{shelf->used - size.x, shelf->top};
 }
 
 }  // namespace wc

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/assets/sprite.h"
+#include "engine/draw/skyline.h"
 
 namespace wc {
 
@@ -12,24 +13,24 @@ namespace wc {
 class TextureCache {
  public:
   // `beforeReuse` must draw whatever still refers to the shared texture.
-  explicit TextureCache(std::function<void()> beforeReuse) : beforeReuse_(std::move(beforeReuse)) {}
+  explicit TextureCache(std::function<void()> beforeReuse) : beforeReuse_(std::move(beforeReuse)), free_(kSharedSide) {}
 
   const TextureSlot& Slot(SpriteData& sprite, int level, Renderer& renderer);
+
+  // Lets go of every picture on the shared texture, between frames: what is drawn next comes back as it is drawn.
+  void StartAfresh();
 
   // How many rasters have been made and placed so far.
   int uploads() const { return uploads_; }
 
  private:
-  struct Shelf {
-    int top, height, used;
-  };
+  static constexpr int kSharedSide = 2048;
 
   void Place(const Bitmap& bitmap, TextureSlot& slot, Renderer& renderer);
-  std::optional<IntVec2> Reserve(IntVec2 size);
 
   std::function<void()> beforeReuse_;
   std::unique_ptr<Texture> shared_;
-  std::vector<Shelf> shelves_;
+  Skyline free_;
   int generation_ = 0;
   int uploads_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/start/ui_loader.h"
 
+#include "engine/draw/painter.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "ui/main_scene/main_scene_script.h"
@@ -35,14 +36,14 @@ void UILoader::Cover(bool atOnce, Sequence then) {
 
 Sequence UILoader::FrontSequence(OnChange onChange) {
   canClose_ = false;
-  co_await Until([this] { return IsIdle(); });
+  co_await UntilCovered();
   if (onChange) onChange(kCovered);
   co_await Until([this] { return canClose_; });
   co_await Reveal(onChange);
 }
 
 Sequence UILoader::OpenSequence(OnChange onChange) {
-  co_await Until([this] { return IsIdle(); });
+  co_await UntilCovered();
   if (onChange) onChange(kCovered);
   co_await Reveal(onChange);
 }
@@ -53,9 +54,15 @@ Sequence UILoader::MainMenuSequence() {
 }
 
 Sequence UILoader::ReloadSequence() {
-  co_await Until([this] { return IsIdle(); });
+  co_await UntilCovered();
   MainSceneScript::Reload();
   co_await Until([] { return !Scenes::Get().IsLoading(); });
+}
+
+Sequence UILoader::UntilCovered() {
+  co_await Until([this] { return IsIdle(); });
+  // The view beneath is about to change, and the curtain is all there is to draw again.
+  Painter::Get().StartAfresh();
 }
 
 Sequence UILoader::Reveal(OnChange onChange) {

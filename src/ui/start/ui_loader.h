@@ -41,6 +41,7 @@ class UILoader : public Component {
   Sequence OpenSequence(OnChange onChange);
   Sequence MainMenuSequence();
   Sequence ReloadSequence();
+  Sequence UntilCovered();
   Sequence Reveal(OnChange onChange);
 
   bool canClose_ = false;
