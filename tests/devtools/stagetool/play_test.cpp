@@ -45,6 +45,15 @@ TEST_F(StageTool, TheCurveChartsEachFolderEasiestFirst) {
   EXPECT_THAT(svg, testing::ContainsRegex(">Q_A<.*'420.0,0.0 '.*>Hard<.*'210.0,100.0 630.0,200.0 '.*'420.0,150.0 '"));
 }
 
+TEST_F(StageTool, TheCurveChartsFoldersApartThatShareAName) {
+  const StageData stage = DrawStage("2 2", Score, 3);
+  const Play won{.ending = Ending::Cleared}, lost;
+  const std::string svg = CurveSvg(
+      {{"a/Hard/1.json", stage, 0, {won}}, {"b/Hard/1.json", stage, 0, {lost}}, {"a/Hard/2.json", stage, 0, {won}}});
+  // Two charts: a/Hard with two stages at 100%, then b/Hard with one at 0%.
+  EXPECT_THAT(svg, testing::ContainsRegex(">Hard<.*'210.0,0.0 630.0,0.0 '.*>Hard<.*'420.0,200.0 '"));
+}
+
 TEST_F(StageTool, ReplayAppliesEveryOperation) {
   const auto file = Write(DrawStage("4 8 16 / 2 2 ._2", Score, 3), 0);
   const auto dumps = nlohmann::json::parse(
