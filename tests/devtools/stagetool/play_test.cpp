@@ -67,6 +67,38 @@ TEST_F(StageTool, ReplayAppliesEveryOperation) {
   }
 }
 
+TEST_F(StageTool, ReplayRefusesWhatTheGameRefuses) {
+  const auto file = Write(DrawStage("S 8 / 2 2 ._2", Score, 3), 0);
+  const struct {
+    std::vector<std::string> operations;
+    const char* reason;
+  } kCases[] = {
+      {{"hammer:0,1"}, "nothing to break"},  // stone
+      {{"hammer:2,1"}, "nothing to break"},  // an empty cell
+      {{"floor:0,0"}, "a block stands"},
+      {{"floor:2,1"}, "no floor"},
+      {{"delete:8"}, "only all 2s or all 4s"},
+      {{"delete:4"}, "no such block"},
+      {{"hammer:1,1", "left", "delete:4"}, "every block"},  // the 8 broken and the 2s merged: a lone 4
+      {{"clear:-1"}, "0 or more"},
+  };
+  for (const auto& test : kCases) {
+    EXPECT_THAT([&] { Replay(assets_, file, test.operations, 1); },
+                testing::ThrowsMessage<std::invalid_argument>(HasSubstr(test.reason)))
+        << test.operations.back();
+  }
+  EXPECT_NO_THROW(Replay(assets_, file, {"floor:2,0", "delete:2", "hammer:1,1", "clear:0"}, 1));
+
+  StageData oneMove = DrawStage("S 8 / 2 2 ._2", Score, 3);
+  oneMove.moveLimitArray[0] = 1;
+  const auto lastMoveMade = Write(oneMove, 0);
+  EXPECT_THAT(
+      [&] {
+        Replay(assets_, lastMoveMade, {"left", "shuffle"}, 1);
+      },
+      testing::ThrowsMessage<std::invalid_argument>(HasSubstr("the game is over")));
+}
+
 TEST_F(StageTool, PaysBonusesAsTheLiveGameDoes) {
   const struct {
     const char *what, *picture;
