@@ -48,7 +48,8 @@ void Describe(CLI::App& app, Arguments& args) {
   CLI::App* replay = AddCommand(app, "replay", "Print the board after each operation, as a JSON array", args);
   replay->add_option("--seed", args.play.seed, "For spawns and shuffles")->capture_default_str();
   replay->add_option("STAGE", args.replayed, "A stage file")->required();
-  replay->add_option("OP", args.operations, "left, right, up, down, shuffle, hammer:X,Y, floor:X,Y, delete:V, clear:N");
+  replay->add_option("OP", args.operations,
+                     "left, right, up, down, shuffle, hammer:X,Y, floor:X,Y, delete:2|4, clear:N");
 
   CLI::App* play = AddCommand(app, "play", "Let the move chooser play under the live game's rules", args);
   WithPlays(play, args.play, args)

@@ -30,26 +30,48 @@ IntVector Cell(std::string_view text, const Simulator& model) {
   return cell;
 }
 
+// The game takes no item once the game is decided: lost, cleared or out of moves.
+void RefuseWhenDecided(const Simulator& model) {
+  if (model.missionClear) throw std::invalid_argument("the stage is cleared");
+  if (model.over || model.MovesLeft() <= 0) throw std::invalid_argument("the game is over");
+}
+
+// What the game refuses is refused here too, rather than shown as a board that play cannot reach.
 void Apply(std::string_view operation, Simulator& model) {
   const std::string_view argument = operation.substr(operation.find(':') + 1);
   if (kSwipes.contains(operation)) {
     model.MovePanelTest(kSwipes.at(operation));
   } else if (operation == "shuffle") {
+    RefuseWhenDecided(model);
     model.ItemShuffle();
   } else if (operation.starts_with("hammer:")) {
     const IntVector cell = Cell(argument, model);
-    model.ItemBomb(cell.x, cell.y);
+    RefuseWhenDecided(model);
+    if (!model.ItemBomb(cell.x, cell.y)) throw std::invalid_argument("the hammer finds nothing to break there");
   } else if (operation.starts_with("floor:")) {
     const IntVector cell = Cell(argument, model);
+    RefuseWhenDecided(model);
+    const SimCell* block = model.getCellContent(cell);
+    if (block && !block->willbedestroy) throw std::invalid_argument("a block stands on that floor: use hammer:X,Y");
+    if (!model.tile[model.IndexOf(cell)].HasFloor()) throw std::invalid_argument("that cell has no floor");
     model.ItemBombFloor(cell.x, cell.y);
   } else if (operation.starts_with("delete:")) {
+    const int value = Number(argument);
+    if (value != 2 && value != 4) throw std::invalid_argument("the game removes only all 2s or all 4s");
+    RefuseWhenDecided(model);
+    if (!model.ExistBlock(value)) throw std::invalid_argument("there is no such block to remove");
+    if (model.OnlyExistBlock(value)) throw std::invalid_argument("the game refuses to remove every block");
     model.MoveReset();
-    model.DeleteBlock(Number(argument));
+    model.DeleteBlock(value);
   } else if (operation.starts_with("clear:")) {
+    const int count = Number(argument);
+    if (count < 0) throw std::invalid_argument("expected a count of 0 or more");
+    if (model.missionClear) throw std::invalid_argument("the stage is cleared");
     model.over = false;
-    model.RemoveCellContinue(Number(argument));
+    model.RemoveCellContinue(count);
   } else {
-    throw std::invalid_argument("expected left, right, up, down, shuffle, hammer:X,Y, floor:X,Y, delete:V or clear:N");
+    throw std::invalid_argument(
+        "expected left, right, up, down, shuffle, hammer:X,Y, floor:X,Y, delete:2, delete:4 or clear:N");
   }
 }
 

@@ -63,12 +63,15 @@ TEST_F(Tester, ClosingEndsThePlayInProgressWithoutARecord) {
   EXPECT_THAT(LogText(), testing::EndsWith("Sucess\n2.."));
 }
 
-TEST_F(Tester, SaysWhyAStageCannotBeSetUp) {
+// The log shows the header, the test line and the play number and nothing more; the panel says why.
+TEST_F(Tester, AStageThatCannotBeSetUpEndsTheLogAtThePlayNumber) {
   WriteFileSafely(File("Normal/1.json"), "{\"musicNumber\": 99}");
   const AIManager& tester = Start("3");
   RunFrames(5);
-  EXPECT_THAT(LogText(), testing::ContainsRegex("\n1\nThe stage cannot be set up: [^\n]*1.json: musicNumber[^\n]*\n$"));
+  EXPECT_THAT(LogText(), testing::EndsWith("테스트 시작 : " + File("Normal/1.json").string() + "\n1"));
+  EXPECT_THAT(tester.setupError(), testing::ContainsRegex("1.json: musicNumber"));
   EXPECT_TRUE(tester.isWorking() && !tester.IsPlaying());
+  EXPECT_EQ(tester.resultLogger.resultCount, 0);
 }
 
 TEST_F(Tester, RangeTestsNeedARangeAndWriteOnlyTheirHeader) {

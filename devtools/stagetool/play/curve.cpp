@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <regex>
 #include <span>
@@ -24,12 +25,16 @@ struct Chart {
   static double Y(double rate) { return (1 - rate) * kPlotHeight; }
 };
 
+// A chart for each folder, named after it: folders of one name in different places are charted apart, and the files
+// of a folder together, in the order of the reports.
 std::vector<Chart> ChartsOf(const std::vector<StageReport>& reports) {
   std::vector<Chart> charts;
+  std::map<std::filesystem::path, std::size_t> chartOf;
   for (const StageReport& report : reports) {
-    const std::string folder = std::filesystem::absolute(report.file).parent_path().filename().string();
-    if (charts.empty() || charts.back().title != folder) charts.push_back({folder, {}});
-    charts.back().rates.push_back(report.clearRate);
+    const std::filesystem::path folder = std::filesystem::absolute(report.file).lexically_normal().parent_path();
+    const auto [entry, isNew] = chartOf.emplace(folder, charts.size());
+    if (isNew) charts.push_back({folder.filename().string(), {}});
+    charts[entry->second].rates.push_back(report.clearRate);
   }
   std::ranges::stable_sort(charts, std::greater(), [](const Chart& chart) { return Mean(chart.rates); });
   return charts;

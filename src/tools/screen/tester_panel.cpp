@@ -8,6 +8,7 @@ namespace wc {
 namespace {
 
 std::string Summary(const AIManager& tester) {
+  if (!tester.setupError().empty()) return tester.setupError();
   if (tester.records().empty()) return "The computer plays the saved stage at Hard.";
   long long clears = 0, moves = 0, score = 0;
   for (const TestResultData& record : tester.records()) {
@@ -24,7 +25,9 @@ std::string Summary(const AIManager& tester) {
 
 void ShowTesterPanel(MapEditor& editor) {
   const float fieldWidth = Px(52);
-  gui::Heading(editor.tester.records().empty() ? "Tester" : "Tester: last run on " + editor.tester.testedStage());
+  gui::Heading(editor.tester.records().empty() && editor.tester.setupError().empty()
+                   ? "Tester"
+                   : "Tester: last run on " + editor.tester.testedStage());
   gui::Caption("Plays");
   ImGui::SameLine(Px(68));
   gui::IntegerField("testRepeatCount", editor.testRepeatCount, fieldWidth);

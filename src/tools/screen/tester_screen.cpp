@@ -120,6 +120,8 @@ void ShowTesterScreen(AIManager& tester) {
   gui::Tip("Cancel / close");
   gui::Label("AI 테스터", GuiFont::kTitle);
   gui::Tip(std::string("AI tester\n\n") + kLogGlossary);
+  // The log itself stops at the play's number.
+  if (!tester.setupError().empty()) gui::Label(tester.setupError(), GuiFont::kSmall, theme::kGold);
   ShowLog(tester);
   ImGui::End();
   ShowResultWindow(tester);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "board/rules/tester/ai_logger.h"
 
 namespace wc {
@@ -75,6 +76,7 @@ void AIManager::StartWork(std::string_view title, const std::string& workingFold
   StopWork();
   isWorking_ = true;
   records_.clear();
+  setupError_.clear();
   resultLogger.Clear();
   Logger().Clear();
   Logger().AddLogLine(title);
@@ -96,7 +98,9 @@ bool AIManager::BeginPlay() {
   try {
     sim_->Setup(assets_, mapPath_);
   } catch (const StageError& error) {
-    Logger().AddLogFormat("\nThe stage cannot be set up: {0}\n", error.what());
+    // The tester's log ends at the play's number; the screen and the diagnostic log say why.
+    setupError_ = fmt::format("The stage cannot be set up: {}", error.what());
+    Log(setupError_);
     playsLeft_ = 0;
     sim_.reset();
   }

@@ -44,6 +44,8 @@ class AIManager {
   bool IsPlaying() const { return sim_ || playsLeft_ > 0; }
   const std::vector<TestResultData>& records() const { return records_; }
   const std::string& testedStage() const { return testedStage_; }  // such as "Normal 12"
+  // Says why the last test's stage could not be set up; empty when it could.
+  const std::string& setupError() const { return setupError_; }
 
   // The log's view. The thumb of its scroll bar is the share of the log that `linesInView` make up.
   float ThumbSize() const;
@@ -70,6 +72,7 @@ class AIManager {
   bool isWorking_ = false;
   std::filesystem::path mapPath_;
   std::string testedStage_;
+  std::string setupError_;
   int playsLeft_ = 0;
   std::optional<Simulator> sim_;
   std::vector<TestResultData> records_;

@@ -67,6 +67,12 @@ TEST(BoardDump, ShowsEveryKindAndCounter) {
             "\r\n\r\nGameOver!!\r\n\r\n");
 }
 
+TEST(BoardDump, ShowsABlockOfNoKnownKindAsAnEmptyWhiteText) {
+  Simulator model = TesterModel(DrawStage("2", Score, 3));
+  model.grid[0].emplace(IntVector{0, 0}, BlockType::None);
+  EXPECT_THAT(BoardDump(model), testing::HasSubstr("\n<color=white></color>\tx\tx\t\n"));
+}
+
 TEST(AILogger, JoinsFragmentsAndKeepsTheNewestEntries) {
   AILogger log;
   for (const char* text : {"", "0", "A\n", "B", "C\n"}) log.AddLog(text);

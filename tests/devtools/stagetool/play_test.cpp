@@ -45,6 +45,15 @@ TEST_F(StageTool, TheCurveChartsEachFolderEasiestFirst) {
   EXPECT_THAT(svg, testing::ContainsRegex(">Q_A<.*'420.0,0.0 '.*>Hard<.*'210.0,100.0 630.0,200.0 '.*'420.0,150.0 '"));
 }
 
+TEST_F(StageTool, TheCurveChartsFoldersApartThatShareAName) {
+  const StageData stage = DrawStage("2 2", Score, 3);
+  const Play won{.ending = Ending::Cleared}, lost;
+  const std::string svg = CurveSvg(
+      {{"a/Hard/1.json", stage, 0, {won}}, {"b/Hard/1.json", stage, 0, {lost}}, {"a/Hard/2.json", stage, 0, {won}}});
+  // Two charts: a/Hard with two stages at 100%, then b/Hard with one at 0%.
+  EXPECT_THAT(svg, testing::ContainsRegex(">Hard<.*'210.0,0.0 630.0,0.0 '.*>Hard<.*'420.0,200.0 '"));
+}
+
 TEST_F(StageTool, ReplayAppliesEveryOperation) {
   const auto file = Write(DrawStage("4 8 16 / 2 2 ._2", Score, 3), 0);
   const auto dumps = nlohmann::json::parse(
@@ -56,6 +65,38 @@ TEST_F(StageTool, ReplayAppliesEveryOperation) {
     EXPECT_THAT([&] { Replay(assets_, file, {bad}, 1); },
                 testing::ThrowsMessage<std::invalid_argument>(HasSubstr(bad)));
   }
+}
+
+TEST_F(StageTool, ReplayRefusesWhatTheGameRefuses) {
+  const auto file = Write(DrawStage("S 8 / 2 2 ._2", Score, 3), 0);
+  const struct {
+    std::vector<std::string> operations;
+    const char* reason;
+  } kCases[] = {
+      {{"hammer:0,1"}, "nothing to break"},  // stone
+      {{"hammer:2,1"}, "nothing to break"},  // an empty cell
+      {{"floor:0,0"}, "a block stands"},
+      {{"floor:2,1"}, "no floor"},
+      {{"delete:8"}, "only all 2s or all 4s"},
+      {{"delete:4"}, "no such block"},
+      {{"hammer:1,1", "left", "delete:4"}, "every block"},  // the 8 broken and the 2s merged: a lone 4
+      {{"clear:-1"}, "0 or more"},
+  };
+  for (const auto& test : kCases) {
+    EXPECT_THAT([&] { Replay(assets_, file, test.operations, 1); },
+                testing::ThrowsMessage<std::invalid_argument>(HasSubstr(test.reason)))
+        << test.operations.back();
+  }
+  EXPECT_NO_THROW(Replay(assets_, file, {"floor:2,0", "delete:2", "hammer:1,1", "clear:0"}, 1));
+
+  StageData oneMove = DrawStage("S 8 / 2 2 ._2", Score, 3);
+  oneMove.moveLimitArray[0] = 1;
+  const auto lastMoveMade = Write(oneMove, 0);
+  EXPECT_THAT(
+      [&] {
+        Replay(assets_, lastMoveMade, {"left", "shuffle"}, 1);
+      },
+      testing::ThrowsMessage<std::invalid_argument>(HasSubstr("the game is over")));
 }
 
 TEST_F(StageTool, PaysBonusesAsTheLiveGameDoes) {

@@ -30,7 +30,7 @@ std::string KindText(const SimCell& block) {
     case BlockType::Wood:
       return Colored("W", "brown");
     default:
-      return Colored(fmt::format("B{}", BushLevel(block.blockType)), "green");
+      return block.isBush() ? Colored(fmt::format("B{}", BushLevel(block.blockType)), "green") : Colored("", "white");
   }
 }
 
