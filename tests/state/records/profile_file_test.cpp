@@ -41,6 +41,11 @@ TEST_F(Profile, EveryFieldSurvivesTheFileAndTheCloud) {
   EXPECT_TRUE(LoadJson(player.ToJson()) == player);
 }
 
+TEST_F(Profile, ClassRecordsWithoutMemberTypesReadTheSame) {
+  const PlayerData typed = LoadSample("gb.bin");
+  EXPECT_TRUE(LoadSample("gb-untyped.bin") == typed);
+}
+
 TEST_F(Profile, AnOlderOneIsUpgraded) {
   settings.SetInt("GetNum_Cell_2", 9);
   settings.SetInt("GetNum_Cell_4096", 2);

@@ -25,20 +25,33 @@ class Savetool : public testing::Test {
 };
 
 TEST_F(Savetool, DumpsAndCopiesAStandardSerializersFilesAsStored) {
-  for (const std::string name : {"gb", "gb-older", "GameSceneData", "MS", "bn"}) {
-    SCOPED_TRACE(name);
-    WriteFileSafely(folder / "original", Sample(name + ".bin"));
+  const std::pair<std::string, std::string> kFiles[] = {
+      {"gb.bin", "gb.json"},
+      {"gb-older.bin", "gb-older.json"},
+      {"gb-every-record.bin", "gb-every-record.json"},
+      {"GameSceneData.bin", "GameSceneData.json"},
+      {"MS.bin", "MS.json"},
+      {"bn.bin", "bn.json"},
+      // Class records without member types.
+      {"gb-untyped.bin", "gb.json"},
+      {"GameSceneData-untyped.bin", "GameSceneData.json"},
+      {"MS-untyped.bin", "MS.json"},
+      {"bn-untyped.bin", "bn.json"},
+  };
+  for (const auto& [stream, json] : kFiles) {
+    SCOPED_TRACE(stream);
+    WriteFileSafely(folder / "original", Sample(stream));
     ASSERT_EQ(Run("copy original copy"), 0);
     for (const std::string file : {"original", "copy"}) {
       ASSERT_EQ(Run("dump " + file), 0);
-      EXPECT_EQ(ordered_json::parse(Contents("out")).dump(), ordered_json::parse(Sample(name + ".json")).dump());
+      EXPECT_EQ(ordered_json::parse(Contents("out")).dump(), ordered_json::parse(Sample(json)).dump());
     }
   }
 }
 
 // The other samples share a text or an empty array between owners, which the game writes once for each.
 TEST_F(Savetool, WritesTheVeryBytesOfAStandardSerializer) {
-  for (const char* name : {"gb-older.bin", "GameSceneData.bin"}) {
+  for (const char* name : {"gb-older.bin", "gb-every-record.bin", "GameSceneData.bin"}) {
     WriteFileSafely(folder / "original", Sample(name));
     ASSERT_EQ(Run("copy original copy"), 0);
     EXPECT_TRUE(Contents("copy") == Sample(name)) << name;

@@ -95,6 +95,18 @@ TEST_F(SmallFiles, BannersGoFromTheReplyIntoTheCache) {
   EXPECT_FALSE(ParseBannerReply("error"));
 }
 
+// The serializer's other mode leaves the member types out of its class records.
+TEST_F(SmallFiles, ClassRecordsWithoutMemberTypesReadTheSame) {
+  const std::filesystem::path& in = folder.path();
+  WriteFileSafely(SavedGamePath(in), Sample("GameSceneData-untyped.bin"));
+  WriteFileSafely(MissionFilePath(in), Sample("MS-untyped.bin"));
+  WriteFileSafely(BannerFilePath(in), Sample("bn-untyped.bin"));
+  ASSERT_TRUE(ReadSavedGame(in) && ReadMissionFile(in) && ReadBannerFile(in));
+  EXPECT_EQ(ReadSavedGame(in), ReadSavedGame(samples));
+  EXPECT_EQ(ReadMissionFile(in), ReadMissionFile(samples));
+  EXPECT_EQ(ReadBannerFile(in), ReadBannerFile(samples));
+}
+
 TEST_F(SmallFiles, AMissingOrForeignFileGivesNothing) {
   const std::filesystem::path& in = folder.path();
   EXPECT_FALSE(ReadSavedGame(in) || ReadMissionFile(in) || ReadBannerFile(in));
