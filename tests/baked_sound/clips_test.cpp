@@ -7,6 +7,7 @@
 #include <fstream>
 #include <numeric>
 
+#include "board/rules/actions/sfx.h"
 #include "render/audio.h"
 #include "support/common/project_paths.h"
 
@@ -110,35 +111,7 @@ TEST(BakedMusic, MenuTracksLoopAtTheLevelOfAGame) {
 
 std::vector<std::string> EffectNames() {
   std::vector<std::string> names;
-  for (const char* name : {"MOVE_SOUND",
-                           "BUTTON_SOUND",
-                           "BUY_SOUND",
-                           "COIN_SOUND",
-                           "GIFT_SOUND",
-                           "RESULT_SOUND",
-                           "REAL_MOVE_SOUND",
-                           "REWARDCLICK",
-                           "BOMB",
-                           "TIMEBOMB",
-                           "HIGHNUMBER",
-                           "MISSION_COMPLETE",
-                           "MERGE",
-                           "REMOVE_TIMEBOMB_FLAG",
-                           "GET_STAR",
-                           "MISSION_FLY",
-                           "REMOVE_LEAF",
-                           "REMOVE_TILE",
-                           "TICK_TIMEBOMB",
-                           "GAMEOVER",
-                           "BONUSTIME",
-                           "STACK_STAR",
-                           "ADD_SCORE_BONUS",
-                           "RANDOMBOX_OPEN"}) {
-    names.push_back(fmt::format("sfx/{}", name));
-  }
-  for (int layer = 0; layer < kLayers; ++layer) {
-    for (const char* call : {"LEADER", "NOTMOVE"}) names.push_back(fmt::format("sfx/{}_{}", call, 2 << layer));
-  }
+  for (const char* name : kSfxNames) names.push_back(fmt::format("sfx/{}", name));
   return names;
 }
 

@@ -89,24 +89,21 @@ TEST_F(Motion, ATweenEndsOnItsValueAndOneThatDestroysItsNodeTakesTheOthersAlong)
   Step(3);
   EXPECT_EQ(node.position, Vec2(10, 0));
   TweenValue(node, 0, 1, 0, [&](float) { node.Destroy(); }).Then(Note("its own completion"));
-  const Tween later = DelayedCall(node, 0, Note("later"));
+  DelayedCall(node, 0, Note("later"));
   Step(2);
   EXPECT_THAT(diary, ElementsAre("moved"));
-  EXPECT_FALSE(later.IsRunning());
 }
 
-TEST_F(Motion, CancelledTweensAreSilentAndCompletedOnesRunOnce) {
+TEST_F(Motion, CancelledTweensAreSilentAndOnlyThoseOfTheNodeNamedAreCancelled) {
   DelayedCall(node, 1, Note("cancelled"));
+  DelayedCall(root, 1, Note("another node's"));
   CancelTweens(node);
-  DelayedCall(node, 1, [&] {
-    diary.push_back("completed");
-    CompleteTweens(node);
-  });
-  CompleteTweens(node);
+  Step(20);
+  EXPECT_THAT(diary, ElementsAre("another node's"));
   DelayedCall(root, 1, Note("swept away"));
   CancelAllTweens();
   Step(20);
-  EXPECT_THAT(diary, ElementsAre("completed"));
+  EXPECT_THAT(diary, ElementsAre("another node's"));
 }
 
 const AnimationLayer kDoor{

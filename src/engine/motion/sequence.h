@@ -108,7 +108,6 @@ class SequenceHandle {
   explicit SequenceHandle(std::weak_ptr<StartedSequence> started) : started_(std::move(started)) {}
 
   bool IsRunning() const;
-  void Stop() const;
 
  private:
   std::weak_ptr<StartedSequence> started_;

@@ -17,10 +17,6 @@ bool SequenceHandle::IsRunning() const {
   return started && !started->ended;
 }
 
-void SequenceHandle::Stop() const {
-  if (const auto started = started_.lock()) started->ended = true;
-}
-
 void StopTagged(SequenceTag tag) { Sequencer::Get().StopTagged(tag); }
 
 SequenceHandle Sequencer::Start(const Component& owner, Sequence sequence, std::string name, SequenceTag tag) {

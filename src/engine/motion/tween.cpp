@@ -39,19 +39,9 @@ const Tween& Tween::With(Ease ease) const {
   return *this;
 }
 
-const Tween& Tween::After(float delay) const {
-  if (const auto state = state_.lock()) state->startTime += delay;
-  return *this;
-}
-
 const Tween& Tween::Then(std::function<void()> onComplete) const {
   if (const auto state = state_.lock()) state->onComplete = std::move(onComplete);
   return *this;
-}
-
-bool Tween::IsRunning() const {
-  const auto state = state_.lock();
-  return state && state->IsRunning();
 }
 
 void Tween::Cancel() const {
@@ -82,13 +72,6 @@ Tween DelayedCall(Node& owner, float seconds, std::function<void()> call) {
 
 void CancelTweens(const Node& owner) {
   for (const auto& tween : Tweener::Get().tweens_) tween->ended |= tween->owner.get() == &owner;
-}
-
-void CompleteTweens(const Node& owner) {
-  const auto& tweens = Tweener::Get().tweens_;
-  for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
-    if (tweens[i]->owner.get() == &owner) tweens[i]->Complete();
-  }
 }
 
 void CancelAllTweens() {

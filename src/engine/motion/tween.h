@@ -20,10 +20,7 @@ class Tween {
   explicit Tween(std::weak_ptr<TweenState> state) : state_(std::move(state)) {}
 
   const Tween& With(Ease ease) const;  // linear unless set
-  const Tween& After(float delay) const;
   const Tween& Then(std::function<void()> onComplete) const;
-
-  bool IsRunning() const;
   void Cancel() const;
 
  private:
@@ -38,8 +35,6 @@ Tween TweenAlpha(Node& node, float to, float seconds);
 Tween DelayedCall(Node& owner, float seconds, std::function<void()> call);
 
 void CancelTweens(const Node& owner);
-// Ends the node's tweens where they are, and runs their completions now.
-void CompleteTweens(const Node& owner);
 void CancelAllTweens();
 
 // Advances the tweens in the order they were made, each from the frame after the one that made it.
@@ -50,7 +45,6 @@ class Tweener : public Current<Tweener> {
  private:
   friend Tween TweenValue(Node&, float, float, float, std::function<void(float)>);
   friend void CancelTweens(const Node&);
-  friend void CompleteTweens(const Node&);
   friend void CancelAllTweens();
 
   std::vector<std::shared_ptr<TweenState>> tweens_;

@@ -19,19 +19,15 @@ float Decay(float rate) { return std::exp(-rate * Clock::Delta()); }
 
 }  // namespace
 
-ScrollView& ScrollView::AddTo(Node& viewport, Axis axis) {
+ScrollView& ScrollView::AddTo(Node& viewport) {
   viewport.clips = true;
-  Node& content = viewport.AddChild("content").AnchorTo(axis == Axis::kVertical ? Vec2{0.5f, 1} : Vec2{0, 0.5f});
+  Node& content = viewport.AddChild("content").AnchorTo({0.5f, 1});
   auto& view = viewport.Add<ScrollView>();
-  view.axis_ = axis;
   view.content_ = content;
   return view;
 }
 
-float ScrollView::ViewLength() const {
-  const Vec2 size = node().LocalRect().Size();
-  return axis_ == Axis::kVertical ? size.y : size.x;
-}
+float ScrollView::ViewLength() const { return node().LocalRect().Size().y; }
 
 void ScrollView::JumpTo(float offset) {
   velocity_ = 0;
@@ -49,8 +45,7 @@ void ScrollView::OnDrag(Vec2 from, Vec2 to) {
   goal_.reset();
   const Transform toWorld = node().ToWorld();
   const Vec2 moved = toWorld.Unmap(to) - toWorld.Unmap(from);
-  const float step =
-      (axis_ == Axis::kVertical ? moved.y : -moved.x) * (offset_ == Clamped(offset_) ? 1 : kPullResistance);
+  const float step = moved.y * (offset_ == Clamped(offset_) ? 1 : kPullResistance);
   if (Clock::Delta() > 0) velocity_ = std::lerp(step / Clock::Delta(), velocity_, Decay(25));
   MoveTo(offset_ + step);
 }
@@ -85,7 +80,7 @@ float ScrollView::Clamped(float offset) const {
 
 void ScrollView::MoveTo(float offset) {
   offset_ = offset;
-  content_->position = axis_ == Axis::kVertical ? Vec2{0, offset} : Vec2{-offset, 0};
+  content_->position = {0, offset};
 }
 
 }  // namespace wc

@@ -7,15 +7,13 @@
 
 namespace wc {
 
-// A window, its node's rectangle, on a longer content that the player drags, flings or wheels along one axis.
+// A window, its node's rectangle, on a taller content that the player drags, flings or wheels up and down.
 class ScrollView : public DragTarget {
  public:
-  enum class Axis { kVertical, kHorizontal };
-
   // Makes `viewport` a scroll view with an empty content.
-  static ScrollView& AddTo(Node& viewport, Axis axis = Axis::kVertical);
+  static ScrollView& AddTo(Node& viewport);
 
-  // Its children's positions count from the middle of the view's top edge (left edge when horizontal) at offset 0.
+  // Its children's positions count from the middle of the view's top edge at offset 0.
   Node& content() const { return *content_; }
   float contentLength = 0;
   float snapLength = 0;  // when set, it comes to rest on a multiple of this
@@ -38,7 +36,6 @@ class ScrollView : public DragTarget {
   float Clamped(float offset) const;
   void MoveTo(float offset);
 
-  Axis axis_ = Axis::kVertical;
   Ref<Node> content_;
   float offset_ = 0;
   float velocity_ = 0;

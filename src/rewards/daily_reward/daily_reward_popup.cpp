@@ -7,8 +7,8 @@
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/popups/popup_close.h"
-#include "ui/settings/daily_reminder.h"
-#include "ui/settings/switches.h"
+#include "ui/settings/switches/daily_reminder.h"
+#include "ui/settings/switches/switches.h"
 
 namespace wc {
 namespace {

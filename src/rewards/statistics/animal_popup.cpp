@@ -19,6 +19,8 @@ std::string CardPhrase(int number) { return fmt::format("MYPAGE_{:02}", number);
 }  // namespace
 
 void AnimalPopup::SetCharacter(int num, int idx) {
+  character->defaultNum = num;
+  character->cellType = BlockType::Normal;
   character->SetCharacter(num, false);
   title->SetPhrase(CardPhrase(kFirstTitle + idx));
   description->SetPhrase(CardPhrase(kFirstDescription + idx));

@@ -34,7 +34,7 @@ StatsPopup::Seat AddSeat(Node& panel, int slot, std::function<void()> onClick) {
   Node& well = Picture(panel, "kit/well", place, {140, 228}).node();
   well.name = fmt::format("animal_{}", kSlotValues[slot]);
   UICharacter& picture = Portrait(well, {0, 14}, 0.86f);
-  MakePressable(picture.node(), std::move(onClick));
+  picture.SetOnClick(std::move(onClick));
   Gauge& count = Gauge::AddTo(well, {0, -90}, {122, 30}, "kit/gauge-fill-green");
   Node& star = Picture(well, "icons/star", {-54, -86}, Vec2(44)).node();
   return {.picture = picture, .count = count, .star = star, .unknown = UnknownAnimal(well, kSlotValues[slot])};

@@ -6,7 +6,7 @@
 #include "ui/button_manager.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/messages/basic_popup.h"
-#include "ui/settings/menu_popup.h"
+#include "ui/settings/menu/menu_popup.h"
 
 namespace wc {
 namespace {

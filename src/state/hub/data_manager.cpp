@@ -17,7 +17,7 @@
 #include "ui/hud/goals/mission_stage_popup.h"
 #include "ui/hud/stage/ui_stage_info.h"
 #include "ui/main_scene/main_scene_script.h"
-#include "ui/settings/switches.h"
+#include "ui/settings/switches/switches.h"
 
 namespace wc {
 namespace {

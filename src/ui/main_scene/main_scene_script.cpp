@@ -15,7 +15,7 @@
 #include "ui/button_manager.h"
 #include "ui/messages/basic_popup.h"
 #include "ui/messages/noti_msg.h"
-#include "ui/settings/switches.h"
+#include "ui/settings/switches/switches.h"
 #include "ui/stage_list/ui_hard_mode.h"
 #include "ui/start/ui_loader.h"
 

@@ -5,8 +5,9 @@
 #include "engine/device.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
-#include "engine/input/pointer_target.h"
+#include "engine/widgets/button.h"
 #include "state/hub/data_manager.h"
+#include "ui/kit/buttons.h"
 
 namespace wc {
 
@@ -19,9 +20,9 @@ void UICharacter::Start() {
 }
 
 void UICharacter::SetOnClick(std::function<void()> OnClick) {
-  TapZone& zone = node().Get<TapZone>() ? *node().Get<TapZone>() : node().Add<TapZone>();
-  zone.SetEnabled(OnClick != nullptr);
-  zone.onClick = std::move(OnClick);
+  Button& button = node().Get<Button>() ? *node().Get<Button>() : MakePressable(node());
+  button.SetEnabled(OnClick != nullptr);
+  button.onClick = std::move(OnClick);
 }
 
 void UICharacter::SetCharacter(int num, bool isSmile) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <bit>
 
 #include "board/controller/game_manager.h"
 #include "board_view/blocks/panel_script.h"
@@ -194,6 +195,42 @@ TEST(Portrait, DrawsAnimalsCostumesAndObstacles) {
   portrait.cellType = BlockType::Normal;
   portrait.SetCharacter(2, false);
   EXPECT_THAT(PicturesOf(portrait.node()), Not(Contains("board/stone")));
+}
+
+TEST(Portrait, DrawsWhatItsTemplateAsksAtItsFirstFrame) {
+  Player player;
+  const struct {
+    int defaultNum;
+    bool randomStart;
+  } kCases[]{{64, false}, {-1, true}, {8, true}};
+  for (const auto& [defaultNum, randomStart] : kCases) {
+    UICharacter& portrait = Portrait(*Hub().PopupRoot);
+    portrait.cellType = BlockType::Stone;
+    portrait.defaultNum = defaultNum;
+    portrait.randomStart = randomStart;
+    player.Step();
+    const int drawn = std::stoi(player.TextOf("portrait"));
+    if (defaultNum >= 0) {
+      EXPECT_EQ(drawn, defaultNum);
+    } else {
+      EXPECT_TRUE(std::has_single_bit(static_cast<unsigned>(drawn)) && drawn >= 2 && drawn <= 32768) << drawn;
+    }
+    EXPECT_THAT(PicturesOf(portrait.node()), Not(Contains("board/stone")));
+    portrait.node().Destroy();
+    player.Step();
+  }
+}
+
+TEST(Portrait, ReportsClicksOnlyWhileItHasAHandler) {
+  Player player;
+  UICharacter& portrait = Portrait(*Hub().PopupRoot);
+  portrait.SetCharacter(2, false);
+  int clicks = 0;
+  portrait.SetOnClick([&clicks] { ++clicks; });
+  player.Tap("portrait");
+  EXPECT_EQ(clicks, 1);
+  portrait.SetOnClick(nullptr);
+  EXPECT_FALSE(player.CanTap("portrait"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "board_view/effects/animation_end.h"
 #include "board_view/effects/block_create_manager.h"
 #include "board_view/effects/particle_manager.h"
 #include "state/hub/data_manager.h"
@@ -50,6 +51,33 @@ TEST(FlyingCoins, BringTheCounterUpToDateAndPayNothingThemselves) {
   EXPECT_EQ(player.TextOf("gold_counter/amount"), "125");
   EXPECT_EQ(Profile().Coin(), 125);
   EXPECT_FALSE(player.Sees("coins/coin"));
+}
+
+TEST(AnimationEnds, AClipDestroysItsNodeOrPutsANamedOneBackAndStopsItsAnimator) {
+  Player player;
+  const auto endingWith = [](const char* event) {
+    return AnimationLayer{.states = {{.name = "play", .length = 0.2f, .events = {{0.2f, event}}}}};
+  };
+  const AnimationLayer destroy = endingWith("Destroy"), reward = endingWith("MissionRewardEffect"),
+                       cell = endingWith("CellAnimEnd");
+  const auto play = [](std::string name, const AnimationLayer& clip) -> Node& {
+    return Hub().node().Instantiate(std::move(name), [&clip](Node& root) {
+      root.position = {3, 4};
+      root.scale = Vec2(2);
+      root.Add<Animator>(clip);
+      root.Add<AnimEndDestory>();
+    });
+  };
+  const Ref<Node> destroyed = play("destroyed", destroy), rewarded = play("rewarded", reward);
+  Node &named = play("named", cell), &unnamed = play("", cell);
+  player.Wait(0.5f);
+
+  EXPECT_FALSE(destroyed || rewarded);
+  EXPECT_EQ(named.position, Vec2(0, 0));
+  EXPECT_EQ(named.scale, Vec2(1));
+  EXPECT_FALSE(named.Get<Animator>()->IsEnabled());
+  EXPECT_EQ(unnamed.position, Vec2(3, 4));
+  EXPECT_TRUE(unnamed.Get<Animator>()->IsEnabled());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include "engine/device.h"
 #include "game/music/hearing.h"
 #include "music/effects/sfx_player.h"
 #include "state/hub/data_manager.h"
+#include "ui/button_manager.h"
 #include "ui/main_scene/main_scene_script.h"
 
 namespace wc {
@@ -91,6 +93,29 @@ TEST_F(SoundEffects, ATemplateSoundsWhenShownButNotDuringTheFirstStart) {
   effect.SetActive(true);
   player.Step();
   EXPECT_EQ(Effects(), Clips{"sfx/GET_STAR.wav"});
+}
+
+TEST_F(SoundEffects, WhatAnimationsCallPlaysAtOnce) {
+  auto& sound = Hub().node().AddChild("sound").Add<SFXPlayerAnimator>();
+  const struct {
+    const char* name;
+    std::function<void()> call;
+    Clips heard;
+  } cases[] = {
+      {"the bomb", [] { Buttons().InvokeBombSound(); }, {"sfx/BOMB.wav"}},
+      {"no clip of its own", [&] { sound.PlayDirect(); }, {}},
+      {"a clip of its own",
+       [&] {
+         sound.direct = AudioClip::Load(Device::Get().folders.bakedAssets, "sfx/GET_STAR.wav");
+         sound.PlayDirect();
+       },
+       {"sfx/GET_STAR.wav"}},
+  };
+  for (const auto& [name, call, heard] : cases) {
+    call();
+    EXPECT_EQ(Effects(), heard) << name;
+    AwaitSilence();
+  }
 }
 
 }  // namespace

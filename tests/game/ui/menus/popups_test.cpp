@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/mixer.h"
+#include "engine/device.h"
 #include "state/hub/data_manager.h"
 #include "support/player/player.h"
+#include "ui/button_manager.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/messages/basic_popup.h"
 #include "ui/popups/popup_helper.h"
@@ -10,8 +13,11 @@ namespace wc {
 namespace {
 
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 constexpr float kSettle = 0.5f;
+
+std::vector<std::string> Effects() { return Device::Get().mixer().AudibleClips(AudioBus::kEffects); }
 
 TEST(Popups, TheBackKeyClosesOneAtATimeFromTheTop) {
   for (const auto& [button, popup] :
@@ -111,6 +117,29 @@ TEST(Popups, ExitOnlyMinimisesAndTheQuestionStays) {
   player.Back();  // while it is closing
   player.Wait(kSettle);
   EXPECT_FALSE(player.Sees("exit_popup"));
+  EXPECT_EQ(Hub().state, MENU_STATE::NONE);
+}
+
+TEST(Popups, AWindowOfTheSceneOpensUnderTheSameGuardAndOnlyTheSettingsSetTheMenuState) {
+  Player player;
+  Node& settings = Hub().PopupRoot->AddChild("setting_popup");
+  Node& other = Hub().PopupRoot->AddChild("other");
+  settings.SetActive(false);
+  other.SetActive(false);
+  player.Until([] { return Effects().empty(); }, "silence");
+
+  Buttons().PopupOpen(settings);
+  EXPECT_TRUE(settings.IsShown());
+  EXPECT_EQ(Hub().state, MENU_STATE::MENU);
+  EXPECT_THAT(Effects(), UnorderedElementsAre("sfx/BUTTON_SOUND.wav", "sfx/MOVE_SOUND.wav"));
+  Buttons().PopupOpen(other);
+  EXPECT_FALSE(other.IsShown());
+
+  Buttons().PopupClose(settings);
+  EXPECT_FALSE(settings.IsShown());
+  EXPECT_EQ(Hub().state, MENU_STATE::NONE);
+  Buttons().PopupOpen(other);
+  EXPECT_TRUE(other.IsShown());
   EXPECT_EQ(Hub().state, MENU_STATE::NONE);
 }
 

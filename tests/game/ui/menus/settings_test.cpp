@@ -6,12 +6,14 @@
 #include "state/hub/data_manager.h"
 #include "support/player/player.h"
 #include "support/player/stage_progress.h"
+#include "ui/settings/menu/menu_popup.h"
 
 namespace wc {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -95,6 +97,18 @@ TEST(Settings, TheHelpTurnsToEachChapter) {
     EXPECT_TRUE(player.Sees(Phrase(key))) << tab;
   }
   EXPECT_THAT(FindFlaws(), IsEmpty());
+}
+
+TEST(Settings, APageWithinTheMenuClosesWithAClickAndLeavesTheMenuOpen) {
+  Player player;
+  OpenSettings(player);
+  Node& menu = *FindVisible("setting_popup");
+  Node& page = menu.AddChild("page");
+  player.Until([] { return !Hears(AudioBus::kEffects); }, "silence");
+  menu.Get<MenuPopup>()->CloseHelp(page);
+  EXPECT_FALSE(page.IsShown());
+  EXPECT_THAT(Device::Get().mixer().AudibleClips(AudioBus::kEffects), Contains("sfx/BUTTON_SOUND.wav"));
+  EXPECT_TRUE(player.Sees("setting_popup"));
 }
 
 TEST(Settings, OnlyPagesWithAnAddressAreOffered) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/mixer.h"
+#include "engine/device.h"
 #include "engine/draw/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "state/hub/data_manager.h"
@@ -7,10 +9,12 @@
 #include "support/player/stage_progress.h"
 #include "ui/main_scene/coin_update.h"
 #include "ui/main_scene/main_scene_script.h"
+#include "ui/stage_list/ui_stage_list.h"
 
 namespace wc {
 namespace {
 
+using testing::Contains;
 using testing::IsEmpty;
 
 PlayerOptions Progress(int stageCount, int cleared) {
@@ -101,6 +105,37 @@ TEST(StageList, BothTheButtonAndTheKeyLeadBack) {
   player.Back();
   player.Until([&] { return player.CanTap("main_menu/play"); });
   EXPECT_EQ(MainSceneScript::mode, GameMode::MainMenu);
+}
+
+TEST(StageList, AHiddenRowTakesNoRoomAndItsStagesReturnWithItsNextData) {
+  Player player(Progress(210, 0));
+  OpenList(player);
+  Node& row = *FindVisible("stage_1")->parent();
+  UIStageItemView& view = *row.Get<UIStageItemView>();
+  view.Hide();
+  EXPECT_EQ(row.scale, Vec2(0));
+  for (int stage = 1; stage <= 4; ++stage) EXPECT_FALSE(player.Sees(Stage(stage))) << stage;
+  EXPECT_TRUE(player.Sees(Stage(5)));
+
+  view.Show();
+  EXPECT_EQ(row.scale, Vec2(1));
+  EXPECT_FALSE(player.Sees(Stage(1)));
+  const Vec2 point = player.PointOf(Stage(5));
+  player.Wheel(point, -100);
+  player.Wait(2);
+  player.Wheel(point, 100);
+  player.Wait(2);
+  EXPECT_TRUE(player.CanTap(Stage(1)));
+}
+
+TEST(StageList, BackToTheMainMenuClicksAndPutsAwayBothMenus) {
+  Player player(Progress(10, 0));
+  OpenList(player);
+  const auto effects = [] { return Device::Get().mixer().AudibleClips(AudioBus::kEffects); };
+  player.Until([&] { return effects().empty(); }, "silence");
+  MainScene().OnBackToMainMenu();
+  EXPECT_THAT(effects(), Contains("sfx/BUTTON_SOUND.wav"));
+  EXPECT_FALSE(player.Sees("stage_list") || player.Sees("main_menu"));
 }
 
 }  // namespace

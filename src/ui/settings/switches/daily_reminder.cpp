@@ -1,4 +1,4 @@
-#include "ui/settings/daily_reminder.h"
+#include "ui/settings/switches/daily_reminder.h"
 
 #include "engine/assets/phrases.h"
 #include "engine/device.h"

@@ -1,4 +1,4 @@
-#include "ui/settings/menu_popup.h"
+#include "ui/settings/menu/menu_popup.h"
 
 #include "board/controller/game_manager.h"
 #include "engine/device.h"
@@ -9,7 +9,7 @@
 #include "ui/button_manager.h"
 #include "ui/kit/popup_frame.h"
 #include "ui/main_scene/main_scene_script.h"
-#include "ui/settings/switches.h"
+#include "ui/settings/switches/switches.h"
 
 namespace wc {
 namespace {

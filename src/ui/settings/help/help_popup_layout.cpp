@@ -1,8 +1,8 @@
 #include "engine/widgets/scroll_view.h"
 #include "state/hub/data_manager.h"
 #include "ui/kit/kit.h"
-#include "ui/settings/help_popup.h"
-#include "ui/settings/help_topics.h"
+#include "ui/settings/help/help_popup.h"
+#include "ui/settings/help/help_topics.h"
 
 namespace wc {
 namespace {

@@ -1,5 +1,5 @@
 #include "ui/kit/kit.h"
-#include "ui/settings/language_popup.h"
+#include "ui/settings/language/language_popup.h"
 
 namespace wc {
 

@@ -1,4 +1,4 @@
-#include "ui/settings/help_topics.h"
+#include "ui/settings/help/help_topics.h"
 
 namespace wc {
 

@@ -1,10 +1,10 @@
-#include "ui/settings/switches.h"
+#include "ui/settings/switches/switches.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/device.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
-#include "ui/settings/daily_reminder.h"
+#include "ui/settings/switches/daily_reminder.h"
 
 namespace wc {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/settings/language_popup.h"
+#include "ui/settings/language/language_popup.h"
 
 #include "engine/assets/phrases.h"
 #include "rewards/random_box/gauge/random_box_info.h"

@@ -1,4 +1,4 @@
-#include "ui/settings/exit_popup.h"
+#include "ui/settings/exit/exit_popup.h"
 
 #include "engine/device.h"
 #include "platform/window.h"

@@ -1,5 +1,5 @@
 #include "ui/kit/kit.h"
-#include "ui/settings/exit_popup.h"
+#include "ui/settings/exit/exit_popup.h"
 
 namespace wc {
 

@@ -1,4 +1,4 @@
-#include "ui/settings/help_popup.h"
+#include "ui/settings/help/help_popup.h"
 
 #include "engine/widgets/scroll_view.h"
 #include "state/hub/data_manager.h"

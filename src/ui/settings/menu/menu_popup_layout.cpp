@@ -6,7 +6,7 @@
 #include "ui/kit/kit.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/popups/popup_helper.h"
-#include "ui/settings/menu_popup.h"
+#include "ui/settings/menu/menu_popup.h"
 
 namespace wc {
 namespace {
