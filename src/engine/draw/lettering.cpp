@@ -46,7 +46,7 @@ DigitFace::Glyph& DigitFace::GlyphOf(char character) {
   return glyph;
 }
 
-Lettering::Lettering() : typesetter_(InlineSprite) {}
+Lettering::Lettering() : typesetter_(InlineSprite), asideTypesetter_(InlineSprite) {}
 
 std::shared_ptr<TypesetText> Lettering::Request(const TextBlock& block, float pixelsPerUnit) {
   auto& text = EntryOf(texts_, fmt::format("{} {} {} {} {}", KeyOf(block.style, pixelsPerUnit), block.box.x,
@@ -59,7 +59,8 @@ std::shared_ptr<TypesetText> Lettering::Request(const TextBlock& block, float pi
   // Inline sprites come from the sprite library, which belongs to the main thread.
   if (block.text.find("<sprite") != std::string::npos) return text;
 
-  const auto job = std::make_shared<std::packaged_task<Raster()>>(typeset);
+  const auto job = std::make_shared<std::packaged_task<Raster()>>(
+      [this, block, pixelsPerUnit] { return PaintWith(asideTypesetter_, block, pixelsPerUnit, TextPass::kWhole); });
   text->pending = job->get_future();
   worker_.Post([job] { (*job)(); });
   return text;
@@ -70,14 +71,14 @@ bool Lettering::IsReady(const TypesetText& text) const {
   return !text.pending.valid() || !deadline || text.pending.wait_until(*deadline) == std::future_status::ready;
 }
 
-TextMetrics Lettering::Measure(const TextBlock& block) {
-  const std::lock_guard lock(typesetterMutex_);
-  return typesetter_.Measure(block);
-}
+TextMetrics Lettering::Measure(const TextBlock& block) { return typesetter_.Measure(block); }
 
 Raster Lettering::Paint(const TextBlock& block, float pixelsPerUnit, TextPass pass) {
-  const std::lock_guard lock(typesetterMutex_);
-  TextPicture picture = typesetter_.Paint(block, pixelsPerUnit, pass);
+  return PaintWith(typesetter_, block, pixelsPerUnit, pass);
+}
+
+Raster Lettering::PaintWith(Typesetter& typesetter, const TextBlock& block, float pixelsPerUnit, TextPass pass) {
+  TextPicture picture = typesetter.Paint(block, pixelsPerUnit, pass);
   const Vec2 min = Vec2(-picture.centre.x, picture.centre.y - picture.bitmap.height);
   const Vec2 max = min + Vec2(picture.bitmap.width, picture.bitmap.height);
   return {std::move(picture.bitmap), {min / pixelsPerUnit, max / pixelsPerUnit}};

@@ -3,7 +3,6 @@
 #include <array>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -44,7 +43,8 @@ struct TypesetText {
 };
 
 // Typeset texts, shared between the labels that show the same thing. New ones are set on another thread, so that a
-// popup full of words, or the first use of a large font, need not hold a frame up.
+// popup full of words, or the first use of a large font, need not hold a frame up. That thread has fonts of its own,
+// so that digits, measures and texts with pictures, which the main thread sets, never wait for it.
 class Lettering : public Current<Lettering> {
  public:
   Lettering();
@@ -54,12 +54,15 @@ class Lettering : public Current<Lettering> {
   bool IsReady(const TypesetText& text) const;
   std::shared_ptr<DigitFace> DigitsOf(const TextStyle& style, float pixelsPerUnit);
 
+  // On the main thread.
   TextMetrics Measure(const TextBlock& block);
   Raster Paint(const TextBlock& block, float pixelsPerUnit, TextPass pass);
 
  private:
-  std::mutex typesetterMutex_;
+  static Raster PaintWith(Typesetter& typesetter, const TextBlock& block, float pixelsPerUnit, TextPass pass);
+
   Typesetter typesetter_;
+  Typesetter asideTypesetter_;  // the worker's
   std::unordered_map<std::string, std::shared_ptr<TypesetText>> texts_;
   std::unordered_map<std::string, std::shared_ptr<DigitFace>> faces_;
   Worker worker_;  // last, so that it stops before what it uses is gone
