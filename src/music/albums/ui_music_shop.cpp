@@ -51,6 +51,15 @@ void UIMusicShop::OnEnable() {
   ScrollTo(EntryOf(OriginBeat));
 }
 
+// A merge under way when the popup opened retires its pair from whatever counts the hub holds: they are the game's,
+// and the pattern must stay whole.
+void UIMusicShop::KeepBoardChanges() {
+  for (int layer = 0; layer < kMusicLayerCount; ++layer) {
+    Cell_Count_backup[layer] += Hub().Cell_Count[layer] - Cell_Count_preview[layer];
+  }
+  Hub().Cell_Count = Cell_Count_preview;
+}
+
 void UIMusicShop::ScrollTo(const MusicShopData& entry) {
   constexpr float kHalfEntry = 105;
   const float middle = -entry.background->node().parent()->position.y;
@@ -91,6 +100,7 @@ void UIMusicShop::CloseButton() {
   isClosing_ = true;
   Settings().SetInt(kBeatSeenKey, 1);
   if (currentBeat != OriginBeat) Music().ChangeSet(OriginBeat);
+  KeepBoardChanges();
   Hub().Cell_Count = Cell_Count_backup;
   if (IsMenuMusic()) {
     MainScene().StartMainMusic();

@@ -54,10 +54,14 @@ class UIMusicShop : public Component {
 
   void Awake() override;
   void OnEnable() override;
+  void Update() override {
+    if (!isClosing_) KeepBoardChanges();
+  }
 
  private:
   MusicShopData& EntryOf(SOUND_SET set) { return musicShopList[static_cast<int>(set)]; }
   bool SaysPlaying() const;
+  void KeepBoardChanges();
   void ScrollTo(const MusicShopData& entry);
   Sequence CloseSequence();
 

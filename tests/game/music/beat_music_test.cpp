@@ -128,6 +128,16 @@ TEST(BeatMusic, APopupMufflesItAndANewSceneStartsClear) {
   EXPECT_EQ(Device::Get().mixer().snapshot().volume, 1);
 }
 
+TEST(BeatMusic, AClearedStageFallsSilentForItsFanfareAndThenComesBackMuffled) {
+  Player player({.stage = EasyStage()});
+  WinStage(player);
+  player.Until("clear_popup");
+  EXPECT_EQ(Device::Get().mixer().snapshot().volume, 0);
+  player.Wait(1.1f);
+  EXPECT_GT(Device::Get().mixer().snapshot().volume, 0);
+  EXPECT_TRUE(IsMuffled());
+}
+
 TEST(BeatMusic, ASetThatDoesNotExistIsSilentAndHasNoAlbum) {
   for (const int set : {-1, 11}) {
     Player player(WithSong(set));

@@ -1,5 +1,7 @@
+#include "board/controller/game_manager.h"
 #include "game/music/hearing.h"
 #include "music/albums/ui_music_shop.h"
+#include "music/beat/sound_manager.h"
 #include "state/hub/data_manager.h"
 
 namespace wc {
@@ -30,6 +32,27 @@ TEST(MusicShop, ListeningInAGameAndClosingPutsBackItsSongAndItsBand) {
   PlayMove(player, DRAG_DIRECTION::LEFT);
   player.Wait(0.3f);
   EXPECT_GT(Hub().Cell_Count[1], 0) << "the counts outlive the popup";
+}
+
+LayerCounts CountsOfTheBoard() {
+  LayerCounts counts{};
+  for (const std::optional<SimCell>& cell : Board().currentSimulator->grid) {
+    if (cell && cell->IsLivingNumber()) ++counts[Data_Manager::returnArrayNum(cell->uid)];
+  }
+  return counts;
+}
+
+TEST(MusicShop, AMergeThatEndsWhileItIsOpenChangesTheGamesBandAndNotThePreview) {
+  Player player;
+  StartClassic(player, "2 2 . . / . . . . / . . . 8");
+  player.Swipe(DRAG_DIRECTION::LEFT);
+  player.TapAt(player.PointOf("album"));  // before the merging pair has retired
+  player.Wait(Sound_Manager::GetSoundTime() + 0.5f);
+  EXPECT_EQ(Heard(), Layers('A', kPreviewed));
+
+  player.Back();
+  player.UntilGone("music_popup");
+  EXPECT_EQ(Hub().Cell_Count, CountsOfTheBoard());
 }
 
 TEST(MusicShop, ChoosingInAGameChangesItsSongAndAlbumAtOnce) {

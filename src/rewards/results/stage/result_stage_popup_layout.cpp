@@ -76,8 +76,9 @@ void AddButtons(Node& body, ResultStagePopup& popup) {
 }  // namespace
 
 void BuildResultStagePopup(Node& root) {
-  auto& popup = root.Add<ResultStagePopup>();
   Node& body = ResultStage(root);
+  // After the frame's helper, which muffles the music as the popup shows: the silence of the fanfare comes second.
+  auto& popup = root.Add<ResultStagePopup>();
   OnPopupBack(root, [&popup] { popup.GotoMain(); });
   Confetti(body);
   Singer(body, 2, {{-188, 360}, 1.25f, true});
