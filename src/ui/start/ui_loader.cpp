@@ -50,7 +50,7 @@ Sequence UILoader::OpenSequence(OnChange onChange) {
 
 Sequence UILoader::MainMenuSequence() {
   co_await ReloadSequence();
-  co_await Reveal(nullptr);
+  co_await Reveal(nullptr, 1);
 }
 
 Sequence UILoader::ReloadSequence() {
@@ -65,11 +65,12 @@ Sequence UILoader::UntilCovered() {
   Painter::Get().StartAfresh();
 }
 
-Sequence UILoader::Reveal(OnChange onChange) {
+Sequence UILoader::Reveal(OnChange onChange, int framesAfterEnd) {
   revealing_ = true;
   animator->SetTrigger("close");
   co_await NextFrame();
   co_await Until([this] { return IsEnd(); });
+  for (int frame = 0; frame < framesAfterEnd; ++frame) co_await NextFrame();
   revealing_ = false;
   uiroot->SetActive(false);
   if (onChange) onChange(kOpened);

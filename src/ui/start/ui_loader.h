@@ -42,7 +42,8 @@ class UILoader : public Component {
   Sequence MainMenuSequence();
   Sequence ReloadSequence();
   Sequence UntilCovered();
-  Sequence Reveal(OnChange onChange);
+  // Hides the curtain `framesAfterEnd` frames after it has opened.
+  Sequence Reveal(OnChange onChange, int framesAfterEnd = 0);
 
   bool canClose_ = false;
   bool revealing_ = false;

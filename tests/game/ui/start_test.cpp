@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/player/player.h"
+#include "ui/start/ui_loader.h"
 
 namespace wc {
 namespace {
@@ -26,6 +27,17 @@ TEST(Start, AStageThatCannotBeReadLeadsBackToTheMenuAndLeavesTheProfileAlone) {
     EXPECT_EQ(Profile().GetScore(0).playCount, 0);
     EXPECT_EQ(Profile().coin, before.coin);
   }
+}
+
+TEST(Curtain, BackToTheMenuItHidesOneFrameAfterItHasOpened) {
+  Player player;
+  UILoader::OpenMainMenu();
+  UILoader& curtain = UILoader::instance();
+  player.Until([&] { return curtain.IsEnd(); });
+  player.Step();  // in which the curtain's steps first see it open
+  EXPECT_TRUE(curtain.uiroot->IsActive());
+  player.Step();
+  EXPECT_FALSE(curtain.uiroot->IsActive());
 }
 
 }  // namespace
