@@ -23,7 +23,8 @@ bool Advance(MissionDataFile& mission, int blockNum, int score) {
 
 void Mission_Manager::Start() {
   const DateTime today = Today();
-  const bool isNewDay = today > DateTime::FromStampText(Settings().GetString(kDateSetting), today.AddDays(-1));
+  const DateTime setDay = DateTime::FromStampText(Settings().GetString(kDateSetting), today.AddDays(-1));
+  const bool isNewDay = today > setDay.NearestMidnight();
   isNewDay ? CreateNewDailyMission() : LoadFromFile();
   SaveToFile(isNewDay ? Durability::kFlushed : Durability::kCached);
   // After the file, so that a crash in between cannot pass yesterday's missions off as today's.

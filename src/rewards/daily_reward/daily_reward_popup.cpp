@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kFlyingCoins = 10;
 
-DateTime LastClaim() { return DateTime::FromBinary(Profile().lastDailyRewardDate); }
+DateTime LastClaim() { return DateTime::FromBinary(Profile().lastDailyRewardDate).NearestMidnight(); }
 
 void RemindTomorrow() {
   if (!IsSwitchOn(kReminderSwitch)) return;

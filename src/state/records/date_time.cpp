@@ -62,6 +62,8 @@ DateTime DateTime::FromBinary(int64_t stamp) {
   return {ticks, stamp & kUtcBit ? Zone::kUtc : Zone::kUnspecified};
 }
 
+DateTime DateTime::NearestMidnight() const { return {floor<days>(ticks_ + 12h), zone_}; }
+
 int64_t DateTime::ToBinary() const {
   if (zone_ == Zone::kLocal) return (InstantOfLocalReading(ticks_).count() & kTicksMask) | kLocalBit;
   return ticks_.count() | (zone_ == Zone::kUtc ? kUtcBit : 0);

@@ -38,6 +38,9 @@ class DateTime {
   std::string ToString() const;
 
   DateTime AddDays(int days) const { return {ticks_ + std::chrono::days(days), zone_}; }
+  // A stored date is its midnight in the time zone where it was written, and reads back hours off in another one.
+  // This is the date that it names, for a journey of less than half a day's difference.
+  DateTime NearestMidnight() const;
 
   bool operator==(const DateTime& other) const { return ticks_ == other.ticks_; }
   std::strong_ordering operator<=>(const DateTime& other) const { return ticks_.count() <=> other.ticks_.count(); }

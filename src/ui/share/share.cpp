@@ -31,7 +31,7 @@ bool PayDailyShare() {
 }  // namespace
 
 bool Data_Manager::CheckDailyShare() const {
-  return DateTime::FromStampText(Settings().GetString(kLastPaidShareKey, "0")) < Today();
+  return DateTime::FromStampText(Settings().GetString(kLastPaidShareKey, "0")).NearestMidnight() < Today();
 }
 
 void Button_Manager::ShareMain() { Share(Phrase("RELEASE_01"), Phrase("SHARE_01")); }

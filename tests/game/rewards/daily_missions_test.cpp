@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "rewards/daily_missions/mission_manager.h"
 #include "state/hub/data_manager.h"
+#include "support/desktop/scoped_variable.h"
 #include "support/player/board_play.h"
 #include "support/player/player.h"
 
@@ -11,6 +12,7 @@ namespace wc {
 namespace {
 
 using enum DRAG_DIRECTION;
+using namespace std::chrono;
 
 const std::vector<MissionDataFile>& Missions() { return Hub().m_Mission_Manager->m_CurrentMission; }
 
@@ -122,6 +124,22 @@ TEST(DailyMissions, LastUntilALaterDayOrUntilTheirFileIsUnreadable) {
     player.Restart();
     EXPECT_EQ(Missions()[0].MissionProgressing, each.kept ? 1 : 0) << each.name;
     EXPECT_EQ(ReadMissionFile(player.device.folders.data).value().m_MissionData_List, Missions()) << each.name;
+  }
+}
+
+TEST(DailyMissions, StayTheDaysOnAJourneyToAnotherTimeZone) {
+  for (const char* zone : {"America/Chicago", "Europe/London"}) {
+    SCOPED_TRACE(zone);
+    const ScopedVariable home("TZ", "America/New_York");
+    Player player(
+        {.prepareDevice = [](VirtualPlatform& device) { device.calendar.now = sys_days(2025y / June / 8) + 17h; }});
+    SetMissions(player, 1);
+    const ScopedVariable abroad("TZ", zone);
+    player.Restart();
+    EXPECT_EQ(Missions()[0].MissionProgressing, 1);
+    player.PassDays(1);
+    player.Restart();
+    EXPECT_EQ(Missions()[0].MissionProgressing, 0);
   }
 }
 

@@ -61,6 +61,26 @@ TEST(DailyReward, TheStreakSurvivesTheChangeToSummerTime) {
   }
 }
 
+// The claim is stored as its date's midnight in New York, which is 11 pm the day before in Chicago.
+TEST(DailyReward, AJourneyToAnotherTimeZoneKeepsTheDayAndTheStreak) {
+  for (const char* zone : {"America/Chicago", "Europe/London"}) {
+    SCOPED_TRACE(zone);
+    const ScopedVariable home("TZ", "America/New_York");
+    tzset();
+    Player player(
+        {.prepareDevice = [](VirtualPlatform& device) { device.calendar.now = sys_days(2025y / June / 8) + 17h; }});
+    Claim(player, 1);
+    const ScopedVariable abroad("TZ", zone);
+    tzset();
+    player.Restart();
+    player.Wait(1);
+    EXPECT_FALSE(player.CanTap("daily"));
+    ComeBackAfter(player, 1);
+    EXPECT_EQ(Claim(player, 2), DoubledGold(2));
+  }
+  tzset();
+}
+
 TEST(DailyReward, QuickTapsAndBackKeysPayOnceAndTheCounterCatchesUp) {
   Player player({.gold = 0});
   player.Tap("daily");

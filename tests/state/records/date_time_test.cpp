@@ -53,6 +53,19 @@ TEST_F(Dates, AStoredDayIsTodayAndThenYesterdayAllYear) {
   }
 }
 
+TEST_F(Dates, AStoredDayNamesItsDateInAnotherTimeZone) {
+  LiveIn("America/New_York");
+  calendar.now = sys_days(2024y / 7 / 15) + 17h;
+  const std::string stored = DateTime::Today(calendar).ToStampText();
+  for (const char* zone : {"America/Los_Angeles", "America/Chicago", "Europe/London", "Europe/Berlin"}) {
+    LiveIn(zone);
+    const DateTime read = DateTime::FromStampText(stored);
+    EXPECT_FALSE(read == DateTime::Today(calendar)) << zone;  // hours off
+    EXPECT_TRUE(read.NearestMidnight() == DateTime::Today(calendar)) << zone;
+  }
+  EXPECT_TRUE(DateTime().NearestMidnight() == DateTime());
+}
+
 TEST_F(Dates, AMomentKeepsItsTimeOfDay) {
   LiveIn("Asia/Seoul");
   const DateTime claimed = DateTime::FromBinary(DateTime::Now(calendar).ToBinary());
