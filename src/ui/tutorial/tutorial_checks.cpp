@@ -26,7 +26,9 @@ bool ShowTutorial(const std::string& name) {
   return false;
 }
 
-bool WereSongsOfferedToday() { return DateTime::FromStampText(Settings().GetString(kSongsOfferedKey)) == Today(); }
+bool WereSongsOfferedToday() {
+  return DateTime::FromStampText(Settings().GetString(kSongsOfferedKey)).NearestMidnight() == Today();
+}
 
 }  // namespace
 
