@@ -8,6 +8,7 @@
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
+#include "game/music/hearing.h"
 #include "music/beat/sound_manager.h"
 #include "state/hub/data_manager.h"
 #include "support/player/board_play.h"
@@ -82,6 +83,19 @@ TEST(BlockView, ARedrawDoesNotDisturbABlockThatStays) {
   EXPECT_NE(atRest[0], atRest[14]) << "it dances";
   EXPECT_NE(atRest[1], atRest[15]) << "its bomb throbs";
   EXPECT_EQ(posesOver(true), atRest);
+}
+
+TEST(BlockView, AnimalsSingThePartOfTheirValueInTheSongsVariant) {
+  const std::pair<int, char> kCases[]{{0, 'A'}, {1, 'B'}, {2, 'A'}, {10, 'A'}};
+  for (const auto& [set, variant] : kCases) {
+    Player player({.stage = StageWithSong("8 . 2 16384", set)});
+    AwaitBoard(player);
+    for (const auto& view : Board().panelList) {
+      for (const int layer : {1, 2, 3}) {
+        EXPECT_EQ(view->rootAnimator->State(layer).name, variant + std::to_string(view->m_BlockNum)) << set;
+      }
+    }
+  }
 }
 
 TEST(BlockView, ALayerOfTheMusicLeavesWithItsLastBlockAndNoSooner) {
