@@ -2,6 +2,7 @@
 
 #include "ui/kit/buttons.h"
 #include "ui/kit/pieces.h"
+#include "ui/kit/rows.h"
 #include "ui/kit/singer.h"
 
 namespace wc {
@@ -26,7 +27,7 @@ const AnimationLayer kPopupAnimation{
 Node& PopupShell(Node& root, const AnimationLayer& animation) {
   root.FillParent();
   Dimmer(root);
-  Node& body = root.AddChild("body");
+  Node& body = root.AddChild("body").FillParent();
   auto& closer = root.Add<PopupClose>();
   closer.animator = root.Add<Animator>(animation);
   root.Add<PopupHelper>().closeEvent = [&closer] { closer.Close(); };
@@ -46,6 +47,8 @@ Node& PopupFrame(Node& root, const FrameLook& look, const AnimationLayer& animat
   }
   return panel;
 }
+
+CoinUpdate& PopupGoldCounter(Node& body) { return GoldCounter(TopRow(body, "gold", 578), {-222, 0}); }
 
 void OnPopupBack(Node& root, std::function<void()> close) { root.Get<PopupHelper>()->closeEvent = std::move(close); }
 
