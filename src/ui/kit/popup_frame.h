@@ -29,6 +29,9 @@ struct FrameLook {
   float width = 580;
   bool hasCloseButton = true;  // named "close"; it does what the back key does
   int host = 0;                // the value of an animal that peeks over the top edge
+  // On a window taller than 9:16 the panel grows by the canvas's extra height, for a list that then shows more. What
+  // the layout puts on it then pins itself to an edge with `PinToTop` or `PinToBottom`, or grows with `StretchWith`.
+  bool growsOnTallWindow = false;
 };
 
 // A `PopupShell` with the usual panel, which it gives. The ribbon covers the panel's top 50 units; the main buttons

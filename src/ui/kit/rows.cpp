@@ -22,4 +22,21 @@ Node& BottomRow(Node& sheet, std::string name, float y) {
   return Row(sheet, std::move(name), y, 0.5f - kShareOfExtraHeight);
 }
 
+Node& PinToTop(Node& child, float height) {
+  child.position.y -= height / 2;
+  return child.AnchorTo({child.anchorMin.x, 1});
+}
+
+Node& PinToBottom(Node& child, float height) {
+  child.position.y += height / 2;
+  return child.AnchorTo({child.anchorMin.x, 0});
+}
+
+Node& StretchWith(Node& child, float height) {
+  child.size.y -= height;
+  child.anchorMin.y = 0;
+  child.anchorMax.y = 1;
+  return child;
+}
+
 }  // namespace wc

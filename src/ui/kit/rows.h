@@ -15,4 +15,10 @@ namespace wc {
 Node& TopRow(Node& sheet, std::string name, float y);
 Node& BottomRow(Node& sheet, std::string name, float y);
 
+// For a parent that can grow in height. Each takes a child that was placed as on a parent `height` high, and keeps it
+// as far from the parent's top or bottom edge, or from both, as it is there.
+Node& PinToTop(Node& child, float height);
+Node& PinToBottom(Node& child, float height);
+Node& StretchWith(Node& child, float height);
+
 }  // namespace wc
