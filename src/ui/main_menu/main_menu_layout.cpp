@@ -109,14 +109,17 @@ void AddEditorButton(Node& menu) {
       menu, "editor", "icons/grid", {-300, -444}, [] { MainScene().OnMapEditor(); }, Hue::kRed, 88);
 }
 
+// The logo above the band and the buttons below it are the menu's top and bottom rows.
 void BuildMainMenu(Node& menu) {
   menu.FillParent();
   BuildBand(menu.AddChild("band"));
+  Picture(TopRow(menu, "title", 358), "logo/logo").node().Add<Animator>(kFloat);
   AddTopBar(menu);
   AddSideButtons(menu);
-  AddPlayButtons(menu);
-  menu.Instantiate("random_box", BuildRandomBoxInfo).position = {0, -550};
-  if (IsDesigner()) AddEditorButton(menu);
+  Node& buttons = BottomRow(menu, "buttons", 0);
+  AddPlayButtons(buttons);
+  buttons.Instantiate("random_box", BuildRandomBoxInfo).position = {0, -550};
+  if (IsDesigner()) AddEditorButton(buttons);
 }
 
 }  // namespace
