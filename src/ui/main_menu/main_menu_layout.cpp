@@ -56,7 +56,7 @@ void AddPlayButtons(Node& menu) {
   stageButton.stageText->style.size = 64;
   play.onClick = [&stageButton] { stageButton.PlayStage(); };
   play.node().Add<Animator>(kPulse);
-  TextButton(menu, "stages", "MENU_STAGES", {{-120, -444}, {224, 94}, Hue::kBlue, "icons/map"}, [] {
+  Button& stages = TextButton(menu, "stages", "MENU_STAGES", {{-120, -444}, {224, 94}, Hue::kBlue, "icons/map"}, [] {
     Hub().Play_SFX(SFX::BUTTON_SOUND);
     MainScene().OnMainToStage();
   });
@@ -65,8 +65,9 @@ void AddPlayButtons(Node& menu) {
   cat.rotation = -24;
   Singer(cat, 32, {.position = {0, 22}, .scale = 0.5f});
   MainScene().classicBtnCat = cat.Add<Animator>(kPeekAnimation);
-  TextButton(menu, "classic", "MENU_CLASSIC", {{120, -444}, {224, 94}, Hue::kViolet, "icons/classic"},
-             [] { MainScene().OnClassic(); });
+  Button& classic = TextButton(menu, "classic", "MENU_CLASSIC", {{120, -444}, {224, 94}, Hue::kViolet, "icons/classic"},
+                               [] { MainScene().OnClassic(); });
+  ShareLabelSize(menu, {&stages, &classic});
 }
 
 // The places of the buttons at the sides, from the top.
