@@ -65,7 +65,7 @@ void CollectionItem::OpenPreview(int index) {
   Hub().state = MENU_STATE::COLLECT_INFO;
   Hub().Play_SFX(SFX::BUTTON_SOUND);
   auto& preview = Buttons().PopupInstantiate<CollectionPreviewPopup>(PopupType::COLLECTION_PREVIEW);
-  preview.collectionDesc = fmt::format("{}({}/{})", txtDescription->text(), index + 1, mcDataSet_->missionData.size());
+  preview.collectionDesc = fmt::format("{} ({}/{})", txtDescription->text(), index + 1, mcDataSet_->missionData.size());
   preview.collectionData = &mcDataSet_->missionData[index];
   preview.Init();
 }

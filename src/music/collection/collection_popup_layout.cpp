@@ -22,7 +22,7 @@ void AddExplanation(Node& content) {
 
 void BuildCollectionPopup(Node& root) {
   auto& popup = root.Add<CollectionPopup>();
-  Node& page = PopupShell(root).FillParent();
+  Node& page = PopupShell(root);
   root.Find("dimmer")->Get<ColorFill>()->color = Rgb(0x4a3283);
   root.Get<PopupHelper>()->soundEffect = false;  // previews are heard over it
 

@@ -61,7 +61,7 @@ void BuildGoldBoxPopup(Node& root) {
   Node& panel = PopupFrame(root, {.title = "GOLDBOX_TITLE", .height = 660, .host = 512});
   Node& body = *panel.parent();
   popup.popupClose = root.Get<PopupClose>();
-  popup.coinPos = GoldCounter(body, kPopupGoldPlace).coinText->node();
+  popup.coinPos = PopupGoldCounter(body).coinText->node();
   popup.boxAnimator = AddBox(panel);
 
   Node& prize = Picture(panel, "kit/well", {0, -104}, {280, 88}).node();

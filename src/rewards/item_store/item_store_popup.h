@@ -39,7 +39,8 @@ class ItemStorePopup : public Component {
 };
 
 void BuildItemStore(Node& root);
-// A store of the three stage items, 500 wide, that reaches from 120 above `position` to 250 below it.
-ItemStorePopup& AddItemShelf(Node& parent, Vec2 position);
+// A store of the three stage items on the panel of a `PopupFrame`, 500 wide, that reaches from 120 above `position` to
+// 250 below it; the gold counter goes on the popup's body.
+ItemStorePopup& AddItemShelf(Node& panel, Vec2 position);
 
 }  // namespace wc

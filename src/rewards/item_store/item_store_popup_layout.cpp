@@ -63,15 +63,15 @@ void BuildItemStore(Node& root) {
   Rays(counter, {0, 158}, 280);
   for (const ItemType type : kAllItems) AddOffer(store, counter, type);
   AddBuyButton(store, counter, {440, 104});
-  store.goldCount = GoldCounter(panel, kPopupGoldPlace).coinText;
+  store.goldCount = PopupGoldCounter(*panel.parent()).coinText;
 }
 
-ItemStorePopup& AddItemShelf(Node& parent, Vec2 position) {
-  Node& shelf = parent.AddChild("shelf", position);
+ItemStorePopup& AddItemShelf(Node& panel, Vec2 position) {
+  Node& shelf = panel.AddChild("shelf", position);
   auto& store = shelf.Add<ItemStorePopup>();
   for (const ItemType type : kStageItems) AddShelfPlace(store, type);
   AddBuyButton(store, shelf, {360, 84});
-  store.goldCount = GoldCounter(shelf, kPopupGoldPlace - position).coinText;
+  store.goldCount = PopupGoldCounter(*panel.parent()).coinText;
   return store;
 }
 

@@ -89,7 +89,7 @@ void BuildChancePopup(Node& root) {
   AddCountDown(popup, panel, {0, -80});
   AddContinueButton(popup, panel);
   popup.btnGiveUp = TextButton(panel, "give_up", "CHANCE_GIVE_UP", {{0, -kHeight / 2 + 6}, {250, 84}, Hue::kBlue});
-  GoldCounter(panel, kPopupGoldPlace);
+  PopupGoldCounter(*panel.parent());
 }
 
 }  // namespace wc

@@ -68,14 +68,16 @@ void AddCard(Node& page, const Card& card, float y) {
 
 void BuildAchievementsScreen(Node& root) {
   const std::vector<Card> cards = ReadCards();
-  Node& panel = PopupFrame(root, {.title = "ACHIEVEMENT_TITLE", .height = 1060, .width = 660});
+  const FrameLook look{.title = "ACHIEVEMENT_TITLE", .height = 1060, .width = 660, .growsOnTallWindow = true};
+  Node& panel = PopupFrame(root, look);
   Gauge& tally = Gauge::AddTo(panel, {24, 428}, {500, 38});
   tally.node().name = "tally";
   tally.SetProgress(std::ranges::count_if(cards, [](const Card& card) { return card.unlocked.has_value(); }),
                     std::ssize(cards));
-  Picture(panel, "icons/achievement", {-236, 426}, {62, 62});
+  PinToTop(tally.node(), look.height);
+  PinToTop(Picture(panel, "icons/achievement", {-236, 426}, {62, 62}).node(), look.height);
 
-  Node& well = Picture(panel, "kit/well", {0, -52}, {596, 876}).node();
+  Node& well = StretchWith(Picture(panel, "kit/well", {0, -52}, {596, 876}).node(), look.height);
   ScrollView& view = ScrollView::AddTo(well.AddChild("list").FillParent({0, 4}));
   view.contentLength = 8;
   for (const Card& card : cards) {

@@ -1,6 +1,5 @@
 #include "ui/hud/hud_pieces.h"
 
-#include "engine/draw/camera.h"
 #include "ui/button_manager.h"
 #include "ui/hud/score_jump_anim.h"
 #include "ui/items/item_look.h"
@@ -28,16 +27,11 @@ constexpr void (Button_Manager::*kItemActions[kItemTypeCount])(){
     &Button_Manager::Item_Shuffle, &Button_Manager::Item_Genarate_2, &Button_Manager::Item_Genarate_4,
     &Button_Manager::Item_AddMove, &Button_Manager::Item_Hammer};
 
-// At `y` on the plain canvas, and tied to the point `anchorY` of the sheet's height.
-Node& Row(Node& sheet, std::string name, float y, float anchorY) {
-  return sheet.AddChild(std::move(name), {0, y - (anchorY - 0.5f) * kCanvasSize.y}).AnchorTo({0.5f, anchorY});
-}
-
 }  // namespace
 
-Node& HeaderRow(Node& sheet) { return Row(sheet, "header", 572, 0.7f); }
+Node& HeaderRow(Node& sheet) { return TopRow(sheet, "header", 572); }
 
-Node& FooterRow(Node& sheet) { return Row(sheet, "footer", -556, 0.42f); }
+Node& FooterRow(Node& sheet) { return BottomRow(sheet, "footer", -556); }
 
 Image& CaptionedBox(Node& parent, std::string name, std::string phraseKey, float x, float width) {
   Image& box = Picture(parent, "themes/box-normal", {x, kBoxRowY}, {width, kBoxHeight});

@@ -13,7 +13,7 @@ inline constexpr float kBoxRowY = 433;  // the boxes above the board
 inline constexpr float kBoxHeight = 124;
 inline constexpr float kStripY = -448;  // the strip below it
 
-// The rows at the very top and bottom. On a tall window they move away from the board a little.
+// The rows at the very top and bottom (see rows.h).
 Node& HeaderRow(Node& sheet);
 Node& FooterRow(Node& sheet);
 

@@ -31,14 +31,41 @@ class IconBeside : public Component {
 
   void OnEnable() override { LateUpdate(); }
   void LateUpdate() override {
-    if (label_->text() == measured_) return;
+    if (label_->text() == measured_ && label_->style.size == measuredSize_) return;
     measured_ = label_->text();
+    measuredSize_ = label_->style.size;
     icon_->position.x = -(label_->Measure().extent.x + kIconGap) / 2;
   }
 
  private:
   Ref<Node> icon_;
   Ref<Text> label_;
+  std::string measured_;
+  float measuredSize_ = 0;
+};
+
+class SharedLabelSize : public Component {
+ public:
+  explicit SharedLabelSize(std::vector<Ref<Text>> labels) : labels_(std::move(labels)) {}
+
+  void Awake() override { size_ = labels_.front()->style.size; }
+  void OnEnable() override { LateUpdate(); }
+  void LateUpdate() override {
+    std::string texts;
+    for (const Ref<Text>& label : labels_) texts += label->text() + '\n';
+    if (texts == measured_) return;
+    measured_ = std::move(texts);
+    float shrink = 1;
+    for (const Ref<Text>& label : labels_) {
+      label->style.size = size_;
+      shrink = std::min(shrink, label->Measure().shrink);
+    }
+    for (const Ref<Text>& label : labels_) label->style.size = size_ * shrink;
+  }
+
+ private:
+  std::vector<Ref<Text>> labels_;
+  float size_ = 0;
   std::string measured_;
 };
 
@@ -77,6 +104,12 @@ Button& TextButton(Node& parent, std::string name, std::string phraseKey, const 
 }
 
 Text& LabelOf(const Button& textButton) { return *FaceOf(textButton).Find("label")->Get<Text>(); }
+
+void ShareLabelSize(Node& holder, const std::vector<Button*>& textButtons) {
+  std::vector<Ref<Text>> labels;
+  for (const Button* button : textButtons) labels.emplace_back(LabelOf(*button));
+  holder.Add<SharedLabelSize>(std::move(labels));
+}
 
 Text& PriceFace(Button& button) {
   const Vec2 size = button.node().size;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/draw/text.h"
 #include "engine/widgets/button.h"
@@ -26,6 +27,10 @@ Node& FaceOf(const Button& button);
 Button& TextButton(Node& parent, std::string name, std::string phraseKey, const ButtonLook& look,
                    std::function<void()> onClick = {});
 Text& LabelOf(const Button& textButton);
+
+// Keeps the labels of text buttons that stand together at one size: the largest at which each of them fits, so that a
+// long translation does not make one button look smaller than its neighbours. They start at one size.
+void ShareLabelSize(Node& holder, const std::vector<Button*>& textButtons);
 
 // Fills a blank button with a label, which is its `LabelOf`, and a coin beside a price, whose text it gives.
 Text& PriceFace(Button& button);

@@ -1,7 +1,10 @@
 #include "ui/kit/popup_frame.h"
 
+#include "engine/draw/camera.h"
+
 #include "ui/kit/buttons.h"
 #include "ui/kit/pieces.h"
+#include "ui/kit/rows.h"
 #include "ui/kit/singer.h"
 
 namespace wc {
@@ -26,7 +29,7 @@ const AnimationLayer kPopupAnimation{
 Node& PopupShell(Node& root, const AnimationLayer& animation) {
   root.FillParent();
   Dimmer(root);
-  Node& body = root.AddChild("body");
+  Node& body = root.AddChild("body").FillParent();
   auto& closer = root.Add<PopupClose>();
   closer.animator = root.Add<Animator>(animation);
   root.Add<PopupHelper>().closeEvent = [&closer] { closer.Close(); };
@@ -35,17 +38,30 @@ Node& PopupShell(Node& root, const AnimationLayer& animation) {
 
 Node& PopupFrame(Node& root, const FrameLook& look, const AnimationLayer& animation) {
   Node& body = PopupShell(root, animation);
+  // What stands on the body beside the panel's top edge goes along with it.
+  const auto byTopEdge = [&look](Node& node) -> Node& {
+    return look.growsOnTallWindow ? PinToTop(node, kCanvasSize.y) : node;
+  };
   const float top = look.height / 2;
-  if (look.host)
-    Singer(body, look.host, {.position = {0, top + (look.title.empty() ? 60 : 112)}, .scale = 1.25f, .isSuper = true});
+  if (look.host) {
+    byTopEdge(Singer(body, look.host,
+                     {.position = {0, top + (look.title.empty() ? 60 : 112)}, .scale = 1.25f, .isSuper = true}));
+  }
   Node& panel = Picture(body, "kit/panel", {0, 0}, {look.width, look.height}).node();
-  if (!look.title.empty()) Ribbon(panel, {0, top - 4}, std::min(look.width - 170, 460.f)).SetPhrase(look.title);
+  if (look.growsOnTallWindow) StretchWith(panel, kCanvasSize.y);
+  if (!look.title.empty()) {
+    Text& title = Ribbon(panel, {0, top - 4}, std::min(look.width - 170, 460.f));
+    title.SetPhrase(look.title);
+    PinToTop(*title.node().parent(), look.height);
+  }
   if (look.hasCloseButton) {
     const auto back = [&root] { root.Get<PopupHelper>()->closeEvent(); };
-    IconButton(body, "close", "icons/close", {look.width / 2 - 14, top - 14}, back, Hue::kRed, 76);
+    byTopEdge(IconButton(body, "close", "icons/close", {look.width / 2 - 14, top - 14}, back, Hue::kRed, 76).node());
   }
   return panel;
 }
+
+CoinUpdate& PopupGoldCounter(Node& body) { return GoldCounter(TopRow(body, "gold", 578), {-222, 0}); }
 
 void OnPopupBack(Node& root, std::function<void()> close) { root.Get<PopupHelper>()->closeEvent = std::move(close); }
 

@@ -8,16 +8,20 @@
 
 namespace wc {
 
+class CoinUpdate;
+
 // Opens when shown and rests in "End"; the trigger "close" plays it out and leads to "End" again; "idle" skips to it.
 // It moves the children "dimmer" and "body".
 extern const AnimationLayer kPopupAnimation;
 
 // Makes `root` a popup, with a dimmer, an `Animator`, a `PopupClose` and a `PopupHelper` whose `closeEvent` closes it.
-// Gives the body, the centred node that springs open. Another `animation` must keep the same states and triggers.
+// Gives the body, the node that springs open: it covers the canvas, and what is put on it stands around the middle
+// unless anchored elsewhere. Another `animation` must keep the same states and triggers.
 Node& PopupShell(Node& root, const AnimationLayer& animation = kPopupAnimation);
 
-// Where a popup that takes gold shows its `GoldCounter`, from the middle of the screen.
-inline constexpr Vec2 kPopupGoldPlace{-222, 578};
+// The player's gold on the body of a popup that takes it: at the top left, over the corner button of the game's top
+// row, however tall the window.
+CoinUpdate& PopupGoldCounter(Node& body);
 
 struct FrameLook {
   std::string title;  // a phrase key for the ribbon; none leaves the ribbon out
@@ -25,6 +29,9 @@ struct FrameLook {
   float width = 580;
   bool hasCloseButton = true;  // named "close"; it does what the back key does
   int host = 0;                // the value of an animal that peeks over the top edge
+  // On a window taller than 9:16 the panel grows by the canvas's extra height, for a list that then shows more. What
+  // the layout puts on it then pins itself to an edge with `PinToTop` or `PinToBottom`, or grows with `StretchWith`.
+  bool growsOnTallWindow = false;
 };
 
 // A `PopupShell` with the usual panel, which it gives. The ribbon covers the panel's top 50 units; the main buttons

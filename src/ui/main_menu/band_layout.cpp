@@ -34,7 +34,6 @@ void BuildBand(Node& root) {
   Singer(root, 8, {{170, -42}, 1.05f, true});
   Singer(root, 2048, {{0, -42}, 1.2f, true});
   Picture(root, "menu/microphone", {60, -168});
-  Picture(root, "logo/logo", {0, 358}).node().Add<Animator>(kFloat);
 }
 
 }  // namespace wc

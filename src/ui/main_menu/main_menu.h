@@ -10,7 +10,7 @@ void BuildMenuScenery(Node& root);
 // The main menu and the stage list side by side, with the animator that slides between them.
 void BuildMenus(Node& root);
 
-// The logo over the podium with its five singers, around the middle of the canvas.
+// The podium with its five singers, around the middle of the canvas.
 void BuildBand(Node& root);
 
 }  // namespace wc

@@ -56,7 +56,7 @@ void AddPlayButtons(Node& menu) {
   stageButton.stageText->style.size = 64;
   play.onClick = [&stageButton] { stageButton.PlayStage(); };
   play.node().Add<Animator>(kPulse);
-  TextButton(menu, "stages", "MENU_STAGES", {{-120, -444}, {224, 94}, Hue::kBlue, "icons/map"}, [] {
+  Button& stages = TextButton(menu, "stages", "MENU_STAGES", {{-120, -444}, {224, 94}, Hue::kBlue, "icons/map"}, [] {
     Hub().Play_SFX(SFX::BUTTON_SOUND);
     MainScene().OnMainToStage();
   });
@@ -65,8 +65,9 @@ void AddPlayButtons(Node& menu) {
   cat.rotation = -24;
   Singer(cat, 32, {.position = {0, 22}, .scale = 0.5f});
   MainScene().classicBtnCat = cat.Add<Animator>(kPeekAnimation);
-  TextButton(menu, "classic", "MENU_CLASSIC", {{120, -444}, {224, 94}, Hue::kViolet, "icons/classic"},
-             [] { MainScene().OnClassic(); });
+  Button& classic = TextButton(menu, "classic", "MENU_CLASSIC", {{120, -444}, {224, 94}, Hue::kViolet, "icons/classic"},
+                               [] { MainScene().OnClassic(); });
+  ShareLabelSize(menu, {&stages, &classic});
 }
 
 // The places of the buttons at the sides, from the top.
@@ -109,14 +110,17 @@ void AddEditorButton(Node& menu) {
       menu, "editor", "icons/grid", {-300, -444}, [] { MainScene().OnMapEditor(); }, Hue::kRed, 88);
 }
 
+// The logo above the band and the buttons below it are the menu's top and bottom rows.
 void BuildMainMenu(Node& menu) {
   menu.FillParent();
   BuildBand(menu.AddChild("band"));
+  Picture(TopRow(menu, "title", 358), "logo/logo").node().Add<Animator>(kFloat);
   AddTopBar(menu);
   AddSideButtons(menu);
-  AddPlayButtons(menu);
-  menu.Instantiate("random_box", BuildRandomBoxInfo).position = {0, -550};
-  if (IsDesigner()) AddEditorButton(menu);
+  Node& buttons = BottomRow(menu, "buttons", 0);
+  AddPlayButtons(buttons);
+  buttons.Instantiate("random_box", BuildRandomBoxInfo).position = {0, -550};
+  if (IsDesigner()) AddEditorButton(buttons);
 }
 
 }  // namespace

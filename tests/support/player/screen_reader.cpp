@@ -60,12 +60,64 @@ std::optional<Control> AsControl(const Sighting& sighting) {
   return std::nullopt;
 }
 
-// Its own name after that of the popup or view it belongs to, which stands on a sheet of the scene's canvas.
-std::string FullName(const Node& node) {
+// The popup or view that a node belongs to, which stands on a sheet of the scene's canvas; the node itself above that.
+constexpr std::size_t kViewDepth = 4;
+const Node* ViewOf(const Node& node) {
   std::vector<const Node*> line;
   for (const Node* each = &node; each; each = each->parent()) line.insert(line.begin(), each);
-  constexpr std::size_t kViewDepth = 4;
-  return line.size() > kViewDepth + 1 ? line[kViewDepth]->name + "/" + node.name : node.name;
+  return line.size() > kViewDepth + 1 ? line[kViewDepth] : &node;
+}
+
+// Its own name after that of its view.
+std::string FullName(const Node& node) {
+  const Node* view = ViewOf(node);
+  return view != &node ? view->name + "/" + node.name : node.name;
+}
+
+// Where a text puts its ink, in the world: its measured extent, placed in its box as the style aligns it, less the
+// room that line spacing and side bearings leave around the letters.
+Rect InkOf(const Text& label, const Placement& placement) {
+  const Rect box = placement.toWorld(placement.rect);
+  const Vec2 extent = label.Measure().extent * placement.toWorld.Magnification();
+  const float slack = std::max(box.Size().x - extent.x, 0.f);
+  const float left = box.min.x + (label.style.align == Align::kLeft    ? 0
+                                  : label.style.align == Align::kRight ? slack
+                                                                       : slack / 2);
+  const float bottom = box.Center().y - extent.y / 2;
+  const Vec2 room = Vec2(std::min(extent.x / 2, extent.y * 0.12f), extent.y * 0.12f);
+  return {Vec2{left, bottom} + room, Vec2{left + extent.x, bottom + extent.y} - room};
+}
+
+float AreaOf(const Rect& rect) { return std::max(rect.Size().x, 0.f) * std::max(rect.Size().y, 0.f); }
+
+// Texts of one layer that write over each other by more than a sliver.
+std::vector<std::string> FindOverlappingTexts() {
+  struct Ink {
+    const Text* label;
+    Rect area;
+    const Node* view;
+  };
+  std::vector<Ink> inks;
+  VisitShown(World::Get().root(), [&](Node& node, const Placement& placement) {
+    if (placement.alpha <= 0.5f || placement.toWorld.IsCollapsed()) return false;
+    const Text* label = node.Get<Text>();
+    if (!label || !label->IsRunning() || label->text().empty()) return true;
+    Rect area = InkOf(*label, placement);
+    if (placement.clip) area = {glm::max(area.min, placement.clip->min), glm::min(area.max, placement.clip->max)};
+    inks.push_back({label, area, ViewOf(node)});
+    return true;
+  });
+  std::vector<std::string> flaws;
+  for (auto one = inks.begin(); one != inks.end(); ++one) {
+    for (auto other = one + 1; other != inks.end(); ++other) {
+      if (one->view != other->view) continue;
+      const Rect both{glm::max(one->area.min, other->area.min), glm::min(one->area.max, other->area.max)};
+      if (AreaOf(both) > 0.1f * std::min(AreaOf(one->area), AreaOf(other->area))) {
+        flaws.push_back(fmt::format("texts overlap: {} / {}", one->label->text(), other->label->text()));
+      }
+    }
+  }
+  return flaws;
 }
 
 }  // namespace
@@ -127,6 +179,7 @@ std::vector<std::string> FindFlaws() {
     }
     return true;
   });
+  for (std::string& flaw : FindOverlappingTexts()) flaws.push_back(std::move(flaw));
   for (const std::string& name : SpriteLibrary::Get().missing()) flaws.push_back("no picture: " + name);
   for (const std::string& key : Phrases::Get().missing()) flaws.push_back("no phrase: " + key);
   return flaws;

@@ -35,7 +35,7 @@ bool IsInMotion(const Node& node);
 std::string DescribeScreen();
 
 // Whatever a player should never meet: a picture or phrase that was asked for in vain so far, and a text in the scene
-// now that lacks a glyph or does not fit its box.
+// now that lacks a glyph, does not fit its box or writes over another text of its popup or view.
 std::vector<std::string> FindFlaws();
 
 }  // namespace wc

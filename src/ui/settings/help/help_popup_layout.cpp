@@ -46,9 +46,10 @@ void AddChapter(ScrollView& view, const HelpChapter& chapter) {
 
 void BuildHelpPopup(Node& root) {
   auto& popup = root.Add<HelpPopup>();
-  Node& panel = PopupFrame(root, {.title = "SETTING_HELP", .height = 1060, .width = 660});
+  const FrameLook look{.title = "SETTING_HELP", .height = 1060, .width = 660, .growsOnTallWindow = true};
+  Node& panel = PopupFrame(root, look);
   OnPopupBack(root, [&popup] { popup.Close(); });
-  Node& well = Picture(panel, "kit/well", {0, 6}, {596, 912}).node();
+  Node& well = StretchWith(Picture(panel, "kit/well", {0, 6}, {596, 912}).node(), look.height);
   ScrollView& view = ScrollView::AddTo(well.AddChild("pages").FillParent({0, 4}));
   popup.scrollRect = view;
 
@@ -57,7 +58,7 @@ void BuildHelpPopup(Node& root) {
       Hub().Play_SFX(SFX::BUTTON_SOUND);
       view.GlideTo(start);
     };
-    IconButton(panel, chapter.name, chapter.icon, {x, -516}, turnTo, Hue::kBlue, 100);
+    PinToBottom(IconButton(panel, chapter.name, chapter.icon, {x, -516}, turnTo, Hue::kBlue, 100).node(), look.height);
     AddChapter(view, chapter);
     x += 124;
   }

@@ -83,10 +83,14 @@ Toggle& AddSwitch(Node& panel, float& top, const char* name, const char* phraseK
 
 void AddEntries(Node& panel, float& top, const Entries& entries) {
   top -= 8;
+  std::vector<Button*> buttons;
   for (int index = 0; const Entry& entry : entries) {
     const ButtonLook look{GridPlace(entries, index++, top, kEntryPitch), {262, 84}, Hue::kBlue, entry.icon};
-    LabelOf(TextButton(panel, entry.name, entry.phraseKey, look, entry.action)).style.size = 28;
+    Button& button = TextButton(panel, entry.name, entry.phraseKey, look, entry.action);
+    LabelOf(button).style.size = 28;
+    buttons.push_back(&button);
   }
+  ShareLabelSize(panel, buttons);
   top -= RowCount(entries) * kEntryPitch;
 }
 
