@@ -87,7 +87,7 @@ class Simulator : public BoardState {
 
   // model/merge.cpp
   void mergeProcess(SimCell& moving, SimCell& met);
-  SimCell HalveBlock(SimCell& moving, IntVector at);
+  SimCell HalveBlock(const SimCell& moving, IntVector at);
   SimCell DoubleBlock(const SimCell& moving, IntVector at, CellType1 attribute);
   bool GrantGoldBoxKey(int value);
 

@@ -133,5 +133,13 @@ TEST(Turn, TellsTheViewWhereBlocksCameFrom) {
   EXPECT_FALSE(merged.mergedFrom || merged.isMergedFrom || spawned.removeTile);
 }
 
+TEST(Turn, AReverseMergeOfTwosShowsTheMovingTwoAsATwo) {
+  Simulator model = LiveModel(DrawStage("2 2r"));
+  model.MovePanelTest(LEFT);
+  const SimCell& merged = *model.getCellContent({0, 0});
+  EXPECT_EQ(merged.uid, 2);
+  EXPECT_EQ((*merged.mergedFrom)[0].uid, 2);
+}
+
 }  // namespace
 }  // namespace wc

@@ -43,9 +43,8 @@ void Simulator::mergeProcess(SimCell& moving, SimCell& met) {
   }
 }
 
-SimCell Simulator::HalveBlock(SimCell& moving, IntVector at) {
-  if (moving.uid == 2) moving.uid = 4;  // there is nothing below a 2
-  const int value = moving.uid / 2;
+SimCell Simulator::HalveBlock(const SimCell& moving, IntVector at) {
+  const int value = std::max(moving.uid, 4) / 2;  // there is nothing below a 2
   if (IsClassic()) Queue(ActionType::BLOCKCREATE, 0, at, kDirect, value);
   AddScore(value);
   Queue(ActionType::SCORE, value, at, kDeferred);
