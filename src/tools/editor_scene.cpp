@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/clock.h"
 #include "platform/window.h"
+#include "state/hub/game_context.h"
 #include "state/records/profile/player_data.h"
 #include "tools/editor/map_editor.h"
 #include "tools/gui/control_nodes.h"
@@ -23,7 +24,8 @@ class EditorScene : public Component {
     Device& device = Device::Get();
     device.window.SetOrientation(Orientation::kLandscape);
     editor_.emplace(EditorLinks{device.folders.assets, PlayerData::FilePath(device.folders.data), device.settings,
-                                device.shell, [this](const PlayRequest& stage) { Play(stage); }, device.random.Next()});
+                                device.shell, [this](const PlayRequest& stage) { Play(stage); }, device.random.Next(),
+                                [] { GameContext::Get().DropProfile(); }});
   }
 
   void Start() override { UILoader::Close(); }

@@ -58,6 +58,9 @@ void MapEditor::ShowExplorer(const std::filesystem::path& itemPath) {
   if (!links_.shell.OpenFolder(itemPath)) message = "The file browser could not be started.\n" + itemPath.string();
 }
 
-void MapEditor::RemovePlayerData() { DeleteFile(links_.profileFile); }
+void MapEditor::RemovePlayerData() {
+  DeleteFile(links_.profileFile);
+  if (links_.forgetProfile) links_.forgetProfile();
+}
 
 }  // namespace wc

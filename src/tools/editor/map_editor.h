@@ -30,6 +30,7 @@ struct EditorLinks {
   Shell& shell;
   std::function<void(const PlayRequest&)> play;
   std::uint64_t seed = 0;
+  std::function<void()> forgetProfile;  // the one in memory, which would otherwise be saved again
 };
 
 enum class SaveAnswer { kSave, kIgnore, kCancel };

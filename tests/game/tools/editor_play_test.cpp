@@ -89,5 +89,22 @@ TEST(EditorPlay, TheNextStageIsTheThemesOwn) {
   EXPECT_EQ(Hub().m_StageData.stages, designer.Saved("Normal/2.json").stages);
 }
 
+TEST(EditorPlay, AProfileDeletedInTheEditorIsNotBroughtBack) {
+  Designer designer({.designer = true});
+  Profile().SetCoin(5000);
+  designer.Tap("main_menu/editor");
+  designer.Tap("more");
+  designer.Tap("deleteProfile");
+  designer.Tap("removePlayerData");
+  designer.Tap("playBtn");
+  designer.Until("hud");
+  AwaitBoard(designer);
+  const int startingGold = GameData().GetDictionary()["GOLD_START"];
+  EXPECT_EQ(Profile().Coin(), startingGold);
+  LeaveByPause(designer, "home");
+  designer.Restart();
+  EXPECT_EQ(Profile().Coin(), startingGold);
+}
+
 }  // namespace
 }  // namespace wc
