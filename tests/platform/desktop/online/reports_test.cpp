@@ -63,6 +63,18 @@ TEST_F(Reports, AFullDiskLeavesNoHalfEvent) {
   EXPECT_EQ(Text("events"), before);
 }
 
+TEST_F(Reports, TheHalfLineOfAKilledRunMakesRoomForTheNextEvent) {
+  FileAnalytics analytics(state / "events", calendar);
+  analytics.LogEvent("first", {});
+  const std::string before = Text("events");
+  for (const std::string half : {R"({"time":"2026)", "{"}) {
+    WriteFileSafely(state / "events", before + half, Durability::kCached);
+    analytics.LogEvent("next", {});
+    EXPECT_EQ(Text("events"), before + R"({"time":"2026-03-01T00:00:00Z","version":"","event":"next","parameters":{}})"
+                                       "\n");
+  }
+}
+
 TEST_F(Reports, AnUncaughtExceptionLeavesAReport) {
   const OnlineServices services = Start();
   ASSERT_FALSE(services.crashReporter->CheckDependencies());

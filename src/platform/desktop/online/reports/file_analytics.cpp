@@ -4,11 +4,28 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/desktop/online/time_text.h"
+#include "platform/files.h"
 
 namespace wc {
 
 namespace fs = std::filesystem;
 using nlohmann::ordered_json;
+
+namespace {
+
+// The size of the file's whole lines. A run that was ended as it wrote leaves half a line, which the next event must
+// not join.
+std::uintmax_t WholeLinesOf(const fs::path& file, std::uintmax_t size) {
+  std::ifstream stream(file, std::ios::binary);
+  char last = '\n';
+  if (size > 0) stream.seekg(-1, std::ios::end).get(last);
+  if (last == '\n') return size;
+  const std::string text = ReadFile(file).value_or("");
+  const std::size_t end = text.rfind('\n');
+  return end == std::string::npos ? 0 : end + 1;
+}
+
+}  // namespace
 
 FileAnalytics::FileAnalytics(fs::path file, const Calendar& calendar, std::size_t maxBytes)
     : file_(std::move(file)), calendar_(calendar), maxBytes_(maxBytes) {}
@@ -30,6 +47,9 @@ void FileAnalytics::Append(const std::string& line) const {
   } else if (size + line.size() > maxBytes_) {
     size = 0;
     fs::rename(file_, file_.string() + ".1", error);
+  } else if (const std::uintmax_t whole = WholeLinesOf(file_, size); whole != size) {
+    size = whole;
+    fs::resize_file(file_, size, error);
   }
   if (error) return;
 
