@@ -19,6 +19,9 @@ std::string ReadStreamFile(const std::filesystem::path& path) {
 }
 
 std::optional<nrbf::Value> ReadRecordFile(const std::filesystem::path& path, const nrbf::Type& type) {
+  // A file not written yet is a new player's normal start, not something to report.
+  std::error_code error;
+  if (symlink_status(path, error).type() == std::filesystem::file_type::not_found) return {};
   try {
     return nrbf::ReadStream(ReadStreamFile(path), {&type}).value;
   } catch (const nrbf::Error& error) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "base/log.h"
 #include "state/records/banner_file.h"
 #include "state/records/mission_file.h"
 #include "state/records/records_fixture.h"
@@ -109,11 +110,16 @@ TEST_F(SmallFiles, ClassRecordsWithoutMemberTypesReadTheSame) {
 
 TEST_F(SmallFiles, AMissingOrForeignFileGivesNothing) {
   const std::filesystem::path& in = folder.path();
+  SetLogEnabled(true);
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(ReadSavedGame(in) || ReadMissionFile(in) || ReadBannerFile(in));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a file not written yet is no fault";
   for (const auto& path : {SavedGamePath(in), MissionFilePath(in), BannerFilePath(in)}) {
     WriteFileSafely(path, Sample("gb.bin"));
   }
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(ReadSavedGame(in) || ReadMissionFile(in) || ReadBannerFile(in));
+  EXPECT_NE(testing::internal::GetCapturedStderr(), "") << "a foreign file is reported";
 }
 
 }  // namespace
