@@ -24,7 +24,7 @@ struct TextureSlot {
   Texture* texture = nullptr;  // null for a raster without pixels
   Rect uv;                     // `min` is the top left
   Rect bounds;
-  bool hasWhiteMiddle = false;  // a sliced sprite that is there to be tinted
+  std::optional<Pixel> plainMiddle;  // of a sliced sprite whose middle is one opaque colour
   std::unique_ptr<Texture> ownTexture;
   int generation = -1;  // of the shared textures when it was placed
 };

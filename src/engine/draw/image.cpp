@@ -13,6 +13,11 @@ namespace {
 
 constexpr int kFanSteps = 64;
 
+// What a texture's opaque pixel looks like under the tint.
+Color Tinted(Color tint, Pixel pixel) {
+  return {tint.r * pixel.r / 255.f, tint.g * pixel.g / 255.f, tint.b * pixel.b / 255.f, tint.a};
+}
+
 bool HasArea(const Rect& rect) { return rect.Size().x > 0 && rect.Size().y > 0; }
 
 Ink InkOf(const Image& image, const Placement& placement) {
@@ -73,7 +78,7 @@ void Image::DrawSliced(Painter& painter, const Placement& placement) const {
   const Ink ink = InkOf(*this, placement);
   // Software rendering fills a plain colour several times faster than a texture: worth a call of its own when large.
   const Vec2 middleSize = to[2] - to[1];
-  const bool isPlain = slot.hasWhiteMiddle && !additive && middleSize.x * middleSize.y > 100'000;
+  const bool isPlain = slot.plainMiddle && !additive && middleSize.x * middleSize.y > 100'000;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const auto piece = [&](const std::array<Vec2, 4>& lines) {
@@ -82,7 +87,7 @@ void Image::DrawSliced(Painter& painter, const Placement& placement) const {
       if (row != 1 || column != 1 || !isPlain) painter.DrawPart(slot, piece(from), piece(to), placement.toWorld, ink);
     }
   }
-  if (isPlain) painter.Fill({to[1], to[2]}, placement.toWorld, ink.tint);
+  if (isPlain) painter.Fill({to[1], to[2]}, placement.toWorld, Tinted(ink.tint, *slot.plainMiddle));
 }
 
 void Image::DrawWhole(Painter& painter, const Placement& placement) const {

@@ -35,19 +35,22 @@ Raster Halved(const Raster& full) {
   return {std::move(half), {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}};
 }
 
-bool IsWhite(const Raster& raster, const Rect& area) {
+// The one colour of every pixel of `area`, if it has one and it is opaque.
+std::optional<Pixel> PlainColourOf(const Raster& raster, const Rect& area) {
   const Bitmap& bitmap = raster.bitmap;
   const IntVec2 size{bitmap.width, bitmap.height};
   const auto pixelAt = [&](Vec2 point) {
     return glm::clamp(IntVec2((point - raster.bounds.min) / raster.bounds.Size() * Vec2(size)), IntVec2(0), size);
   };
   const IntVec2 from = pixelAt(area.min), to = pixelAt(area.max);
+  if (from.x >= to.x || from.y >= to.y) return std::nullopt;
+  const Pixel colour = bitmap.At(from.x, size.y - 1 - from.y);
   for (int y = from.y; y < to.y; ++y) {
     for (int x = from.x; x < to.x; ++x) {
-      if (bitmap.At(x, size.y - 1 - y) != Pixel{255, 255, 255, 255}) return false;
+      if (bitmap.At(x, size.y - 1 - y) != colour) return std::nullopt;
     }
   }
-  return from.x < to.x && from.y < to.y;
+  return colour.a == 255 ? std::optional(colour) : std::nullopt;
 }
 
 // A clear pixel all round keeps neighbours from bleeding into smooth sampling.
@@ -66,7 +69,7 @@ const TextureSlot& TextureCache::Slot(SpriteData& sprite, int level, Renderer& r
   Raster raster = sprite.load();
   for (int i = 0; i < level; ++i) raster = Halved(raster);
   slot.bounds = raster.bounds;
-  slot.hasWhiteMiddle = sprite.stretch && IsWhite(raster, *sprite.stretch);
+  slot.plainMiddle = sprite.stretch ? PlainColourOf(raster, *sprite.stretch) : std::nullopt;
   if (!raster.bitmap.pixels.empty()) Place(raster.bitmap, slot, renderer);
   slot.generation = generation_;
   ++uploads_;
