@@ -61,6 +61,8 @@ void Touch_Manager::PressBack() {
     UITutorial::currentTutorial->CloseForce();
   } else if (!PopupHelper::popupStack.empty()) {
     PopupHelper::Close();
+  } else if (Buttons().item_hammer_waiting) {
+    Buttons().cancel_item_hammer();  // the hammer is put back before the game pauses
   } else if (MainSceneScript::mode == GameMode::StageSelect) {
     MainScene().OnBack();
   } else {

@@ -70,6 +70,23 @@ TEST(Hammer, SwipesStayOffWhileItIsArmedOrAPopupIsOpen) {
   EXPECT_THAT(OwnedItems(), ElementsAre(0, 0, 0, 0, 1));
 }
 
+TEST(Hammer, TheBackKeyPutsItBackBeforeItPauses) {
+  Player player({.stage = StageText(". 2"), .prepare = Owning({0, 0, 0, 0, 1})});
+  AwaitBoard(player);
+  player.Tap("hammer");
+  player.Back();
+  EXPECT_FALSE(player.Sees("hammer_hint"));
+  EXPECT_FALSE(player.Sees("pause_popup"));
+
+  player.Back();
+  player.Tap("pause_popup/resume");
+  player.UntilGone("pause_popup");
+  player.Wait(1.1f);
+  PlayMove(player, LEFT);
+  EXPECT_EQ(ShownPicture(), "2");
+  EXPECT_THAT(OwnedItems(), ElementsAre(0, 0, 0, 0, 1));
+}
+
 TEST(ExtraMoves, AreCountedUpOneByOneWhileAllElseWaits) {
   Player player({.stage = StageText(". 2", {.moves = 2}), .prepare = Owning({1, 0, 0, 2, 0})});
   AwaitBoard(player);
