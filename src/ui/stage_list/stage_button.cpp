@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "state/hub/game_context.h"
+#include "state/hub/data_manager.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/stage_list/stage_title.h"
 #include "ui/stage_list/theme.h"
@@ -10,13 +10,16 @@
 namespace wc {
 
 void StageButton::OnEnable() {
-  const ThemeProgress progress;
+  theme_ = PlayableTheme();
+  const ThemeProgress progress(theme_);
   stageidx_ = std::max(std::min(progress.lastStage, progress.stageCount - 1), 0);
   SetStageTitle(*stageText, stageidx_ + 1);
 }
 
 void StageButton::PlayStage() {
-  IsThemeOpen(Profile().currentTheme()) ? MainScene().OnStagePlay(stageidx_) : OpenThemeLockPopup();
+  if (Data_Manager::isSceneLoading) return;
+  if (theme_ != Profile().currentTheme()) MakeThemeCurrent(theme_);
+  MainScene().OnStagePlay(stageidx_);
 }
 
 }  // namespace wc

@@ -6,7 +6,8 @@ namespace wc {
 
 class Text;
 
-// The main menu's button that plays the current stage of the current theme, or the last one when all are cleared.
+// The main menu's button that plays the current stage of the current theme, or the last one when all are cleared. Of a
+// theme that is not open it offers the nearest open one's, and makes that theme current when it is pressed.
 class StageButton : public Component {
  public:
   Ref<Text> stageText;
@@ -16,6 +17,7 @@ class StageButton : public Component {
   void OnEnable() override;
 
  private:
+  int theme_ = 0;
   int stageidx_ = 0;
 };
 

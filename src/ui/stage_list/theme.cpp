@@ -31,8 +31,25 @@ void OpenThemeLockPopup() {
   Buttons().PopupInstantiate(Profile().currentTheme() == kHardTheme ? PopupType::HARD_LOCK : PopupType::JUNGLE_LOCK);
 }
 
-ThemeProgress::ThemeProgress()
-    : theme(Profile().currentTheme()), stageCount(Data_Manager::StageCount()), stars(stageCount) {
+int PlayableTheme() {
+  int theme = Profile().currentTheme();
+  while (theme > 0 && !IsThemeOpen(theme)) --theme;
+  return theme;
+}
+
+void MakeThemeCurrent(int theme) {
+  Profile().SetCurrentTheme(theme);
+  Profile().UpdateLastOpenLevel();
+  Profile().Save();
+}
+
+ThemeProgress::ThemeProgress() : ThemeProgress(Profile().currentTheme()) {}
+
+ThemeProgress::ThemeProgress(int theme)
+    : theme(theme),
+      isOpen(IsThemeOpen(theme)),
+      stageCount(ByTheme(theme, Data_Manager::MAX_STAGE, Data_Manager::MAX_HARD_STAGE, Data_Manager::MAX_THEME3_STAGE)),
+      stars(stageCount) {
   const PlayerData& profile = Profile();
   const int openLevel = ByTheme(theme, profile.lastOpenLevel, profile.lastHOpenLevel, profile.lastT3OpenLevel);
   lastStage = std::clamp(openLevel, -1, stageCount - 1) + 1;

@@ -26,16 +26,24 @@ const ThemeLook& LookOfTheme(int theme);
 bool IsThemeOpen(int theme);
 // Opens the notice that says what opens the current theme.
 void OpenThemeLockPopup();
+// The current theme when it is open, otherwise the nearest open one before it.
+int PlayableTheme();
+// Makes it the current theme, and stores that.
+void MakeThemeCurrent(int theme);
 
-// How far the player has come in the theme that was current when this was made.
+// How far the player has come in a theme: by default the one that was current when this was made.
 struct ThemeProgress {
   ThemeProgress();
+  explicit ThemeProgress(int theme);
 
   int theme;
+  bool isOpen;
   int stageCount;
   int lastStage;           // the first one still to be cleared; `stageCount` when all have a star
   std::vector<int> stars;  // by stage
 
+  // A theme that is not open shows all its stages locked.
+  bool LooksLocked(int stage) const { return !isOpen || stage > lastStage; }
   MapMissionType MissionOf(int stage) const;
 };
 

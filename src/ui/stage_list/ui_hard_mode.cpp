@@ -9,6 +9,7 @@
 #include "ui/button_manager.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/messages/basic_popup.h"
+#include "ui/stage_list/theme.h"
 #include "ui/start/ui_loader.h"
 
 namespace wc {
@@ -63,9 +64,7 @@ void UIHardMode::SetOpen() {
 void UIHardMode::ChangeMode() {
   // A stage that is being entered would otherwise be taken from the next theme, open or not.
   if (std::exchange(Data_Manager::isSceneLoading, true)) return;
-  Profile().SetCurrentTheme((Profile().currentTheme() + 1) % kThemeCount);
-  Profile().UpdateLastOpenLevel();
-  Profile().Save();
+  MakeThemeCurrent((Profile().currentTheme() + 1) % kThemeCount);
   EventSystem::Get().SetEnabled(false);
   MainSceneScript::isDirectGame = IsHardmodeMoveAction = MainSceneScript::mode == GameMode::StageSelect;
   btnAnimator->SetTrigger("go");

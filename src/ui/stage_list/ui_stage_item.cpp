@@ -61,7 +61,9 @@ void UIStageItem::Awake() {
 }
 
 void UIStageItem::SetItem(int stage, int starNum, bool isLock) {
-  const bool isCurrent = stage == progress_.lastStage;
+  // A theme that is not open shows its stages locked, while those that it would offer still answer with its lock.
+  looksLocked_ = isLock || progress_.LooksLocked(stage);
+  const bool isCurrent = stage == progress_.lastStage && !looksLocked_;
   stageIdx_ = stage;
   node().name = fmt::format("stage_{}", stage + 1);
   iconBG->SetActive(isCurrent);
@@ -70,10 +72,10 @@ void UIStageItem::SetItem(int stage, int starNum, bool isLock) {
 
   missionIconView->sprite = MissionIcon(progress_.MissionOf(stage));
   stageNum->SetNumber(stage + 1);
-  stageNum->node().position.y = isLock ? 22 : 8;
-  stageNum->style = isLock ? StyleOn(Hue::kGrey, 38) : StyleOn(Hue::kGold, 46);
-  if (!isLock && !isCurrent) stageNum->style.outline = LookOfTheme(progress_.theme).numberOutline;
-  starView->node().SetActive(!isLock && !isCurrent);
+  stageNum->node().position.y = looksLocked_ ? 22 : 8;
+  stageNum->style = looksLocked_ ? StyleOn(Hue::kGrey, 38) : StyleOn(Hue::kGold, 46);
+  if (!looksLocked_ && !isCurrent) stageNum->style.outline = LookOfTheme(progress_.theme).numberOutline;
+  starView->node().SetActive(!looksLocked_ && !isCurrent);
   starView->sprite = fmt::format("themes/stars-{}", starNum);
   button->SetInteractable(!isLock);
   ShowLook(isLock ? Button::Look::kDisabled : Button::Look::kNormal);
@@ -81,8 +83,8 @@ void UIStageItem::SetItem(int stage, int starNum, bool isLock) {
 
 void UIStageItem::ShowLook(Button::Look look) {
   const bool isPressed = look == Button::Look::kPressed;
-  const Sprite& resting = look == Button::Look::kDisabled ? btnLock : iconBG->IsActive() ? btnNormalCurrent : btnNormal;
-  icon->sprite = isPressed ? btnPress : resting;
+  const Sprite& resting = looksLocked_ ? btnLock : iconBG->IsActive() ? btnNormalCurrent : btnNormal;
+  icon->sprite = isPressed && !looksLocked_ ? btnPress : resting;
   root->position.y = isPressed ? -10 : 0;
 }
 
@@ -99,7 +101,7 @@ void UIStageItem::Update() {
 
 void UIStageItem::OnClick() {
   if (stageClicked || Data_Manager::isSceneLoading || Hub().state == MENU_STATE::ALERT) return;
-  if (!IsThemeOpen(progress_.theme)) {
+  if (!progress_.isOpen) {
     Hub().state = MENU_STATE::ALERT;
     return OpenThemeLockPopup();
   }

@@ -45,6 +45,7 @@ class UIStageItem : public Component {
   const ThemeProgress& progress_;
   Sprite btnNormal, btnNormalCurrent, btnPress, btnLock;
   int stageIdx_ = 0;
+  bool looksLocked_ = false;
   float cycleTime_ = 0;  // of the current stage's colours
 };
 

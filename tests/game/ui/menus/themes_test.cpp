@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/draw/image.h"
 #include "state/hub/data_manager.h"
 #include "support/player/player.h"
 #include "support/player/stage_progress.h"
 #include "ui/button_manager.h"
+#include "ui/main_scene/main_scene_script.h"
 #include "ui/stage_list/ui_hard_mode.h"
 
 namespace wc {
@@ -48,12 +50,27 @@ TEST(Themes, TheSwitchGoesRoundAndALockedThemeRefusesItsStages) {
     EXPECT_EQ(Hub().state, MENU_STATE::NONE);
   }
   player.CrashAndRestart();
-  player.Tap("main_menu/play");
-  player.Tap("jungle_lock_popup/ok");
   player.Tap("main_menu/stages");
   SwitchTheme(player);
   EXPECT_EQ(Profile().currentTheme(), 0);
   EXPECT_TRUE(player.CanTap("stage_3"));
+}
+
+TEST(Themes, ALockedThemeLooksLockedAndTheMainMenuOffersAStageThatPlays) {
+  Player player(Cleared(2, 0));
+  player.Tap("main_menu/stages");
+  SwitchTheme(player);
+  EXPECT_FALSE(player.Sees("marker"));
+  EXPECT_FALSE(player.Sees(Phrase("STAGE_LIST_PLAY")));
+  EXPECT_EQ(FindVisible("stage_1/icon")->Get<Image>()->sprite.Name(), "themes/stage-hard-locked");
+
+  player.Tap("stage_list/back");
+  player.Until([&] { return player.CanTap("main_menu/play"); }, "the main menu");
+  EXPECT_EQ(player.TextOf("main_menu/play"), fmt::format("{} {}", Phrase("COMMON_04"), 3));
+  player.Tap("main_menu/play");
+  player.Until([] { return MainSceneScript::isGameStarted; }, "the stage");
+  EXPECT_EQ(MainSceneScript::stageNum, 2);
+  EXPECT_EQ(Profile().currentTheme(), 0);
 }
 
 TEST(Themes, AreAnnouncedOnlyOnceEarned) {
