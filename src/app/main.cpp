@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/application.h"
+#include "base/log_file.h"
 #include "platform/desktop/display/desktop_window.h"
 #include "platform/desktop/display/shader_cache.h"
 #include "platform/desktop/frame_pacer.h"
@@ -28,6 +29,15 @@ void RunFrames(Engine& engine, Window& window) {
     if (window.IsMinimised()) continue;
     engine.Draw();
     window.renderer().Present();
+  }
+}
+
+// None without a home folder, which the start then reports.
+std::unique_ptr<LogFile> StartLogFile() {
+  try {
+    return std::make_unique<LogFile>(FindDesktopStateFolder(), "Wild Chorus " WC_VERSION);
+  } catch (const std::runtime_error&) {
+    return nullptr;
   }
 }
 
@@ -59,10 +69,13 @@ int main(int argc, char** argv) {
   command.failure_message(CLI::FailureMessage::help);
   try {
     command.parse(argc, argv);
-    wc::RunOnDesktop(options);
-    return 0;
   } catch (const CLI::ParseError& error) {
     return command.exit(error) == 0 ? 0 : wc::kUsageError;
+  }
+  const std::unique_ptr<wc::LogFile> log = wc::StartLogFile();
+  try {
+    wc::RunOnDesktop(options);
+    return 0;
   } catch (const std::runtime_error& error) {
     wc::LogError(error.what());
     return 1;

@@ -15,4 +15,8 @@ void LogError(std::string_view line);
 // Ends the program over a broken promise inside the code. Never for bad input.
 [[noreturn]] void Fatal(std::string_view line);
 
+class LogFile;
+// From now on every line that goes to stderr also goes to `file`; null stops that. `LogFile` calls it.
+void CopyLogTo(LogFile* file);
+
 }  // namespace wc

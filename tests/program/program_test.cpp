@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "platform/files.h"
 #include "platform/stored_settings.h"
 #include "state/records/mission_file.h"
 #include "state/records/saved_game_file.h"
@@ -14,6 +15,7 @@
 namespace wc {
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
@@ -43,6 +45,18 @@ TEST(Program, AnswersItsCommandLineAndSaysInOneLineWhyItCannotStart) {
     EXPECT_THAT(game.Output(), MatchesRegex(each.output));
     EXPECT_THAT(game.Errors(), MatchesRegex(each.errors));
   }
+}
+
+TEST(Program, KeepsWhatItSaysOnStderrInALogInTheStateFolder) {
+  const TempFolder home;
+  ChildProgram::Variables noDisplay = PrivateDesktop(home.path());
+  noDisplay.insert({{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
+  ChildProgram game({kGame}, noDisplay);
+  EXPECT_EQ(game.Wait(), 1);
+  const std::optional<std::string> log = ReadFile(home / "state/wildchorus/wildchorus.log");
+  ASSERT_TRUE(log.has_value());
+  EXPECT_THAT(*log, MatchesRegex("[0-9:]+ Wild Chorus [0-9.]+, started on [-0-9]+\n[0-9:]+ wildchorus: [^\n]*\n"));
+  EXPECT_THAT(*log, EndsWith(game.Errors()));
 }
 
 TEST(Program, DriveSaysWhatWasOnScreenWhenACommandFails) {

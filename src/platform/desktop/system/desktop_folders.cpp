@@ -42,10 +42,12 @@ Folders FindDesktopFolders(const fs::path& program) {
       .data = UserFolder("XDG_DATA_HOME", ".local/share"),
       .cache = UserFolder("XDG_CACHE_HOME", ".cache"),
       .config = UserFolder("XDG_CONFIG_HOME", ".config"),
-      .state = UserFolder("XDG_STATE_HOME", ".local/state"),
+      .state = FindDesktopStateFolder(),
       .assets = AssetFolder(shared / "assets"),
       .bakedAssets = AssetFolder(shared / "baked"),
   };
 }
+
+fs::path FindDesktopStateFolder() { return UserFolder("XDG_STATE_HOME", ".local/state"); }
 
 }  // namespace wc
