@@ -1,5 +1,6 @@
 # Programs look for their assets in ../share/wildchorus. In a build folder two links stand in for the copies.
 set(shared share/wildchorus)
+set(WC_PROGRAM_FOLDER bin)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/${shared})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/${shared}/assets SYMBOLIC)
 file(CREATE_LINK ../../assets ${CMAKE_BINARY_DIR}/${shared}/baked SYMBOLIC)
@@ -9,6 +10,11 @@ install(DIRECTORY assets/phrases assets/StageData DESTINATION ${shared}/assets P
 install(FILES assets/GameData.json assets/settings.json DESTINATION ${shared}/assets)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION ${shared}/baked)
 
-install(FILES assets/wildchorus.desktop DESTINATION share/applications)
-install(FILES assets/app_icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME wildchorus.svg)
-install(FILES ${CMAKE_BINARY_DIR}/assets/app_icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME wildchorus.png)
+# The menu entry and its icons, also on their own: `cmake --install build --component menu_entry`.
+install(CODE "set(template [[${PROJECT_SOURCE_DIR}/assets/wildchorus.desktop]])\nset(program_folder ${WC_PROGRAM_FOLDER})"
+  COMPONENT menu_entry)
+install(SCRIPT cmake/desktop_entry.cmake COMPONENT menu_entry)
+install(FILES assets/app_icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME wildchorus.svg
+  COMPONENT menu_entry)
+install(FILES ${CMAKE_BINARY_DIR}/assets/app_icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME wildchorus.png
+  COMPONENT menu_entry)

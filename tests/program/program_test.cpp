@@ -59,6 +59,16 @@ TEST(Program, KeepsWhatItSaysOnStderrInALogInTheStateFolder) {
   EXPECT_THAT(*log, EndsWith(game.Errors()));
 }
 
+TEST(Program, IsInstalledWithAMenuEntryThatNamesItByItsFullPath) {
+  const TempFolder folder;
+  const std::filesystem::path prefix = folder / "games off the path";
+  ChildProgram install({"cmake", "--install", BuildPath(""), "--prefix", prefix, "--component", "menu_entry"});
+  ASSERT_EQ(install.Wait(), 0) << install.Errors();
+  const std::string entry = ReadFile(prefix / "share/applications/wildchorus.desktop").value_or("");
+  EXPECT_THAT(entry, HasSubstr(fmt::format("\nExec=\"{}\"\n", (prefix / "bin/wildchorus").string())));
+  EXPECT_THAT(entry, HasSubstr("\nIcon=wildchorus\n"));
+}
+
 TEST(Program, DriveSaysWhatWasOnScreenWhenACommandFails) {
   ChildProgram drive({"sh", "-c", R"(printf 'tap stages\ntap nothing\n' | "$0")", BuildPath("bin/drive")});
   EXPECT_EQ(drive.Wait(), 1);
