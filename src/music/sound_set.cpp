@@ -23,6 +23,9 @@ const Song* SongOf(SOUND_SET set) {
   return index >= 0 && index < kMusicSetCount ? &kSongs[index] : nullptr;
 }
 
-SOUND_SET SelectedBeat() { return static_cast<SOUND_SET>(Settings().GetInt(kSelectedBeatKey)); }
+SOUND_SET SelectedBeat() {
+  const auto stored = static_cast<SOUND_SET>(Settings().GetInt(kSelectedBeatKey));
+  return SongOf(stored) ? stored : SOUND_SET::SET_A;
+}
 
 }  // namespace wc

@@ -21,6 +21,7 @@ struct Song {
 // Null for a value that is none of the eleven.
 const Song* SongOf(SOUND_SET set);
 
+// The stored choice of song; one that is none of the eleven, from a damaged or hand-edited setting, reads as the first.
 SOUND_SET SelectedBeat();
 
 // The block value that sings a layer.

@@ -32,10 +32,8 @@ void UIMusicShop::ItemSetup() {
 }
 
 void UIMusicShop::Awake() {
-  if (!SongOf(SelectedBeat())) {
-    Settings().SetInt(kSelectedBeatKey, 0);
-    Music().ChangeAlbumTitle(SelectedBeat());
-  }
+  // Mends the setting that read as the first song.
+  if (Settings().GetInt(kSelectedBeatKey) != static_cast<int>(SelectedBeat())) Settings().SetInt(kSelectedBeatKey, 0);
   for (const MusicShopData& entry : musicShopList) {
     entry.button->onClick = [this, index = static_cast<int>(entry.beatID)] { OnSelected(index); };
   }

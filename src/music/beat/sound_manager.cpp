@@ -5,6 +5,7 @@
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "music/beat/sound_timer.h"
+#include "music/snapshots/my_bgm_slot.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/main_scene/main_scene_script.h"
@@ -136,13 +137,14 @@ void Sound_Manager::PlayBGM() {
 void Sound_Manager::StopBGM() { MenuSource().Stop(); }
 
 void Sound_Manager::PlayMenuMusic() {
-  if (Profile().selectedBgm < 0) {
+  const int chosen = Profile().selectedBgm;
+  const MyBGMSlotData* snapshot = chosen < 0 ? nullptr : StoredSnapshot(chosen);
+  if (!snapshot) {
     Hub().Cell_Count = {};  // or what a snapshot or a preview has left there would sing over the track
     return PlayBGM();
   }
-  const MyBGMSlotData& snapshot = *Profile().slots[Profile().selectedBgm];
-  Hub().Cell_Count = *snapshot.bgmData;
-  ChangeSet(static_cast<SOUND_SET>(snapshot.musicSet));
+  Hub().Cell_Count = *snapshot->bgmData;
+  ChangeSet(static_cast<SOUND_SET>(snapshot->musicSet));
   StartAudioAnyway();
 }
 

@@ -50,7 +50,7 @@ class Sound_Manager : public Component {
   // The menu track of the current theme.
   void PlayBGM();
   void StopBGM();
-  // The chosen snapshot, or without one the menu track.
+  // The chosen snapshot, or the menu track when none is chosen or the chosen slot is empty.
   void PlayMenuMusic();
 
   // ---- The mixer

@@ -14,6 +14,11 @@ void StoreSnapshot(int slotID) {
   Profile().Save();
 }
 
+const MyBGMSlotData* StoredSnapshot(int slotID) {
+  const std::optional<MyBGMSlotData>& slot = Profile().slots[slotID];
+  return slot && slot->bgmData ? &*slot : nullptr;
+}
+
 void MyBGMSlot::Save() {
   StoreSnapshot(slotID);
   Data_Manager::GA_Event_ClassicModeEtc_MyBGM();
@@ -32,7 +37,7 @@ void MyBGMSlot::Stop() {
 }
 
 void MyBGMSlot::Show() {
-  const bool isFilled = Profile().slots[slotID] && Profile().slots[slotID]->bgmData;
+  const bool isFilled = StoredSnapshot(slotID);
   const bool offersPlay = isFilled && !forceSave;
   const bool isPlaying = offersPlay && Profile().selectedBgm == slotID;
   btnSave->node().SetActive(!offersPlay);
@@ -49,7 +54,7 @@ void MyBGMSlot::Show() {
 void MyBGMSlot::ShowContent() {
   constexpr int kPerRow = 6;
   constexpr float kPitch = 43;
-  const MyBGMSlotData& snapshot = *Profile().slots[slotID];
+  const MyBGMSlotData& snapshot = *StoredSnapshot(slotID);
   const auto set = static_cast<SOUND_SET>(snapshot.musicSet);
   cover->sprite = Sound_Manager::GetAlbumCover(set);
   title->Set(Sound_Manager::GetAlbumTitle(set));

@@ -12,8 +12,12 @@ class Button;
 class Image;
 class Text;
 
+struct MyBGMSlotData;
+
 // Puts the current song and layer counts into a slot of the profile, and saves it.
 void StoreSnapshot(int slotID);
+// What the slot of the profile holds, or null when it is empty. A snapshot stored without counts counts as empty.
+const MyBGMSlotData* StoredSnapshot(int slotID);
 
 // One of the three music snapshots, in either of their popups.
 class MyBGMSlot : public Component {

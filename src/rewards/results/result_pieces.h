@@ -17,7 +17,8 @@ inline constexpr float kResultButtonsY = -450;
 Node& ResultStage(Node& root);
 // The panel under its ribbon.
 void ResultPanel(Node& body, std::string titleKey);
-// Confetti that bursts out as it is shown, and then keeps falling.
+// Confetti that bursts out as it is shown, and then keeps falling. Add it before the singers and the panel, which
+// then stand in front of it: it must not cross their words.
 Node& Confetti(Node& body);
 
 // Both give the number's label. That of the score has an animator with the trigger "action".

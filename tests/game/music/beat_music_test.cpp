@@ -138,20 +138,20 @@ TEST(BeatMusic, AClearedStageFallsSilentForItsFanfareAndThenComesBackMuffled) {
   EXPECT_TRUE(IsMuffled());
 }
 
-TEST(BeatMusic, ASetThatDoesNotExistIsSilentAndHasNoAlbum) {
+TEST(BeatMusic, AStoredSongThatDoesNotExistReadsAsTheFirst) {
   for (const int set : {-1, 11}) {
     Player player(WithSong(set));
     StartClassic(player, "2 4");
     player.Wait(1);
-    EXPECT_EQ(Heard(), Clips{}) << set;
-    EXPECT_EQ(Hub().m_GameSceneAlbumTitle->text(), "");
-    EXPECT_FALSE(Hub().m_GameSceneAlbumCover->sprite);
+    EXPECT_EQ(Heard(), Layers('A', {2, 4})) << set;
+    EXPECT_EQ(Hub().m_GameSceneAlbumTitle->text(), Phrase("MUSIC_03"));
+    EXPECT_TRUE(Hub().m_GameSceneAlbumCover->sprite);
+    EXPECT_TRUE(Music().m_MuteSoundForTimer.clip()) << "the animals keep time by it";
 
     player.Tap("album");
     EXPECT_EQ(Settings().GetInt("SELECTED_BEAT", set), 0);
     player.Tap("music_popup/close");
     EXPECT_EQ(Heard(), Layers('A', {2, 4}));
-    EXPECT_EQ(Hub().m_GameSceneAlbumTitle->text(), Phrase("MUSIC_03"));
   }
 }
 

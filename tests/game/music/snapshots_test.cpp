@@ -65,6 +65,23 @@ TEST(Snapshots, OneSlotPlaysAtATimeAndStoppingBringsBackTheThemesTrackAlone) {
   EXPECT_EQ(Heard(), Clips{"menu/hard.wav"});
 }
 
+TEST(Snapshots, AChosenSlotWithoutCountsPlaysTheThemesTrackAsAnEmptyOneDoes) {
+  Player player({.prepare = [] {
+    Profile().slots[0] = MyBGMSlotData{.musicSet = 3};
+    Profile().selectedBgm = 0;
+  }});
+  player.CrashAndRestart();  // through the file, which keeps such a choice
+  ASSERT_EQ(Profile().selectedBgm, 0);
+  player.Wait(1);
+  EXPECT_EQ(Heard(), kMenuTrack);
+
+  OpenMenuMusic(player);
+  EXPECT_FALSE(player.CanTap("slot0/play"));
+  EXPECT_FALSE(player.CanTap("slot0/stop"));
+  EXPECT_EQ(Heard(), kMenuTrack);
+  EXPECT_THAT(FindFlaws(), IsEmpty());
+}
+
 TEST(Snapshots, OneOfASongThatDoesNotExistIsSilent) {
   Player player({.prepare = [] { Profile().slots[0] = {99, LayerCounts{1, 1}}; }});
   OpenMenuMusic(player);

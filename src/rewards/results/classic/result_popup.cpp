@@ -41,6 +41,7 @@ void ResultPopup::KeepBestScore() {
   Log(fmt::format("Data_Manager.Instance.m_Score : {}", score));
   Log(fmt::format("HighScore : {}", best));
   m_HighScorePart->SetActive(score > best);
+  m_HighScoreConfetti->SetActive(score > best);
   m_BestScorePart->SetActive(score <= best);
   if (score > best) {
     Settings().SetInt(kHighScoreKey, score);

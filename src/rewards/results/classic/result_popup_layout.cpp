@@ -23,7 +23,6 @@ Node& NewBestPart(Node& body) {
   Node& part = body.AddChild("high_score", kBestPlace);
   Picture(part, "rewards/classic", {0, 22}, Vec2(140)).node().Add<Animator>(kPulse);
   NewBestTag(part, {0, -62}).scale = Vec2(1.2f);
-  Confetti(part).position = {-kBestPlace.x, 240};
   return part;
 }
 
@@ -53,6 +52,7 @@ void BuildResultPopup(Node& root) {
   auto& popup = root.Add<ResultPopup>();
   Node& body = ResultStage(root);
   OnPopupBack(root, [&popup] { popup.GotoMain(); });
+  popup.m_HighScoreConfetti = Confetti(body);
   Singer(body, 4, {{-150, 366}, 1.25f, true});
   Singer(body, 64, {{150, 366}, 1.25f, true});
   Singer(body, 2, {{0, 384}, 1.4f, true});
