@@ -79,6 +79,12 @@ bool OutcomeChanged(const fs::path& folder, std::error_code outcome) {
   return std::exchange(latest[folder], outcome) != outcome;
 }
 
+// Where the n-th damaged file of that name is kept.
+fs::path AsideName(const fs::path& path, int number) {
+  return number == 1 ? fs::path(path.string() + ".damaged")
+                     : fs::path(fmt::format("{}.damaged-{}", path.string(), number));
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -99,24 +105,36 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 bool WriteFileSafely(const fs::path& path, std::string_view bytes, Durability durability) {
+  return !TryWriteFileSafely(path, bytes, durability);
+}
+
+std::error_code TryWriteFileSafely(const fs::path& path, std::string_view bytes, Durability durability) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
   const std::error_code error = Replace(folder, path, bytes, durability);
   if (OutcomeChanged(folder, error) && error) {
     LogError(fmt::format("cannot write {}: {}", path.string(), error.message()));
   }
-  return !error;
+  return error;
 }
 
 bool MoveAside(const fs::path& path) {
   std::error_code error;
-  fs::path aside = path.string() + ".damaged";
-  for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
-    aside = fmt::format("{}.damaged-{}", path.string(), number);
-  }
+  fs::path aside = AsideName(path, 1);
+  for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) aside = AsideName(path, number);
   fs::rename(path, aside, error);
   LogError(error ? fmt::format("{} is damaged and cannot be moved aside: {}", path.string(), error.message())
                  : fmt::format("{} is damaged; it is kept as {}", path.string(), aside.filename().string()));
   return !error;
+}
+
+std::optional<KeptCopy> KeepCopy(const fs::path& path, std::string_view bytes) {
+  std::error_code error;
+  fs::path aside = AsideName(path, 1);
+  for (int number = 2; fs::exists(fs::symlink_status(aside, error)); aside = AsideName(path, number++)) {
+    if (ReadFile(aside) == bytes) return KeptCopy{aside, false};
+  }
+  if (!WriteFileSafely(aside, bytes)) return std::nullopt;
+  return KeptCopy{aside, true};
 }
 
 bool DeleteFile(const fs::path& path) { return unlink(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR; }

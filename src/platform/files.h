@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace wc {
 
@@ -20,9 +21,21 @@ enum class Durability {
 // failure in the same folder only once in a row) and gives false.
 bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes,
                      Durability durability = Durability::kFlushed);
+// The same, telling why it failed: no error when the file was written.
+std::error_code TryWriteFileSafely(const std::filesystem::path& path, std::string_view bytes,
+                                   Durability durability = Durability::kFlushed);
 
 // Renames a damaged file to a name that replaces no earlier one, and says so on stderr.
 bool MoveAside(const std::filesystem::path& path);
+
+struct KeptCopy {
+  std::filesystem::path path;
+  bool isNew = false;  // written now, not found from an earlier run
+};
+
+// Keeps the bytes of a damaged file beside it, under the name that MoveAside would give it, unless a file of those
+// names holds them already. Nothing when the copy cannot be written.
+std::optional<KeptCopy> KeepCopy(const std::filesystem::path& path, std::string_view bytes);
 
 // True when the file is gone afterwards.
 bool DeleteFile(const std::filesystem::path& path);

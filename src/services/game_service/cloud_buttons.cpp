@@ -1,6 +1,10 @@
+#include <fmt/core.h>
+
+#include "base/log.h"
 #include "engine/assets/phrases.h"
 #include "engine/device.h"
 #include "engine/motion/tween.h"
+#include "platform/files.h"
 #include "services/game_service/native_manager.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
@@ -53,9 +57,23 @@ void AnnounceRestore(const std::string& json) {
   notice.OnAccept = [&notice, json] { notice.StartSequence(Restore(json, notice)); };
 }
 
+// The next cloud save writes over the cloud's copy, so a copy that cannot be taken is kept here first.
+void ShowDamagedCopy(const std::string& json) {
+  Hub().HideLoadingIndicator();
+  const std::filesystem::path file = Device::Get().folders.data / "cloud_save.json";
+  const std::optional<KeptCopy> copy = KeepCopy(file, json);
+  if (!copy) {
+    OpenMessage(Phrase("NET_01"));
+    return;
+  }
+  LogError(
+      fmt::format("The cloud save is damaged or from a newer game; its bytes are kept as {}", copy->path.string()));
+  OpenMessage(Phrase("CLOUD_DAMAGED", copy->path.filename().string()));
+}
+
 void OfferRestore(const std::string& json) {
   if (json.empty()) return Hub().HideLoadingIndicator();
-  if (!PlayerData::IsProfileJson(json)) return ShowFailure();
+  if (!PlayerData::IsProfileJson(json)) return ShowDamagedCopy(json);
   Hub().HideLoadingIndicator();
   BasicPopup& question = OpenMessage(Phrase("LOAD_01"), BasicPopupType::YES_NO);
   question.OnYes = [&question, json] {

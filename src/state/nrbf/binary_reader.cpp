@@ -8,6 +8,7 @@
 #include "state/nrbf/binary_form.h"
 #include "state/nrbf/budget.h"
 #include "state/nrbf/graph/object_graph.h"
+#include "state/nrbf/utf8.h"
 
 namespace wc::nrbf {
 namespace {
@@ -48,6 +49,9 @@ class Converter {
     return ConvertEntries(array, array.length, *type.element);
   }
 
+  // The first thing found that no build of the game writes.
+  const std::string& damage() const { return damage_; }
+
  private:
   const Object& Resolve(const Slot& slot, Object::Form form, const Type& type) const {
     const Object& object = graph_.Find(Expect<Reference>(slot, type));
@@ -65,15 +69,26 @@ class Converter {
   const std::vector<size_t>& Places(const Object& object, const Type& type) {
     const auto [entry, isNew] = places_.try_emplace(object.layout, type.fields.size(), object.length);
     for (size_t place = 0; isNew && place < object.length; ++place) {
-      const size_t field = type.FieldIndex(object.layout->members[place].name);
-      if (field < type.fields.size()) entry->second[field] = place;
+      const std::string_view name = object.layout->members[place].name;
+      const size_t field = type.FieldIndex(name);
+      if (field < type.fields.size()) {
+        entry->second[field] = place;
+      } else {
+        NoteDamage(fmt::format("{} has no member \"{}\"", type.name, ValidUtf8(name)));
+      }
     }
     return entry->second;
   }
 
+  void NoteDamage(std::string what) {
+    if (damage_.empty()) damage_ = std::move(what);
+  }
+
   Value ConvertText(const Object& object) {
     textBytes_.Spend(object.text.size());
-    return {std::string(object.text)};
+    std::string text = ValidUtf8(object.text);
+    if (text != object.text) NoteDamage("a text is not UTF-8");
+    return {std::move(text)};
   }
 
   Value ConvertEnum(const Slot& slot, const Type& type) {
@@ -110,6 +125,7 @@ class Converter {
   }
 
   const ObjectGraph& graph_;
+  std::string damage_;
   Budget values_{kMaxValues};
   Budget textBytes_{kMaxTextBytes};
   std::map<const ClassLayout*, std::vector<size_t>> places_;
@@ -122,7 +138,10 @@ Document ReadStream(std::string_view bytes, const std::vector<const Type*>& root
   const Reference root{graph.rootId};
   const ClassLayout* layout = graph.Find(root).layout;
   for (const Type* type : roots) {
-    if (layout && type->IsNamed(layout->name)) return {type, Converter(graph).Convert(root, *type)};
+    if (!layout || !type->IsNamed(layout->name)) continue;
+    Converter converter(graph);
+    Value value = converter.Convert(root, *type);
+    return {type, std::move(value), converter.damage()};
   }
   throw Error("the stream holds another kind of record");
 }

@@ -14,6 +14,7 @@
 #include "ui/kit/kit.h"
 #include "ui/main_menu/main_menu.h"
 #include "ui/main_scene/main_scene_script.h"
+#include "ui/messages/saved_data_messages.h"
 #include "ui/popups/loading_indicator.h"
 #include "ui/popups/popup_carrier.h"
 #include "ui/start/screen_fit.h"
@@ -37,6 +38,7 @@ void AddManagers(Node& root) {
   Hub().m_Particle_Manager = root.Add<Particle_Manager>();
   Hub().m_Game_Manager = root.Add<Game_Manager>();
   Hub().m_Touch_Manager = root.Add<Touch_Manager>();
+  root.Add<SavedDataMessages>();
   root.AddChild("Native_Manager").Add<Native_Manager>();
 }
 

@@ -19,12 +19,14 @@ std::string ProfileFile(const Player& player) {
   return ReadFile(PlayerData::FilePath(player.device.folders.data)).value();
 }
 
-void Acknowledge(Player& player, const char* phraseKey) {
-  player.Until(Phrase(phraseKey));
+void Acknowledge(Player& player, const std::string& message) {
+  player.Until(message);
   EXPECT_THAT(FindFlaws(), IsEmpty());
   player.Tap("ok");
-  player.UntilGone(Phrase(phraseKey));
+  player.UntilGone(message);
 }
+
+void Acknowledge(Player& player, const char* phraseKey) { Acknowledge(player, Phrase(phraseKey)); }
 
 // Leaves the settings open, with 777 gold in the cloud and 5 on the device.
 void SaveAndSpend(Player& player) {
@@ -77,11 +79,16 @@ TEST(CloudSave, AFailingStepOrAForeignFileSaysSoAndChangesNothing) {
     Step failing;
     std::optional<std::string> cloudBytes;
   } kCases[]{
-      {"cloud_save", Step::kSignIn, {}},       {"cloud_save", Step::kOpen, {}},
-      {"cloud_save", Step::kCommit, {}},       {"cloud_load", Step::kSignIn, {}},
-      {"cloud_load", Step::kOpen, {}},         {"cloud_load", Step::kRead, {}},
-      {"cloud_load", Step::kNone, "\xff\xfe"}, {"cloud_load", Step::kNone, R"({"coin": "much"})"},
+      {"cloud_save", Step::kSignIn, {}},
+      {"cloud_save", Step::kOpen, {}},
+      {"cloud_save", Step::kCommit, {}},
+      {"cloud_load", Step::kSignIn, {}},
+      {"cloud_load", Step::kOpen, {}},
+      {"cloud_load", Step::kRead, {}},
+      {"cloud_load", Step::kNone, "\xff\xfe"},
+      {"cloud_load", Step::kNone, R"({"coin": "much"})"},
       {"cloud_load", Step::kNone, "null"},
+      {"cloud_load", Step::kNone, R"({"coin": 1270, "scoreLisT": [{"id": 0, "star": 3}]})"},
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(fmt::format("{} {} {}", row.button, static_cast<int>(row.failing), row.cloudBytes.value_or("")));
@@ -89,7 +96,13 @@ TEST(CloudSave, AFailingStepOrAForeignFileSaysSoAndChangesNothing) {
     const std::string before = ProfileFile(player);
     player.Tap("main_menu/settings");
     player.Tap(row.button);
-    Acknowledge(player, "NET_01");
+    if (row.failing == Step::kNone) {
+      const std::filesystem::path kept = player.device.folders.data / "cloud_save.json.damaged";
+      Acknowledge(player, Phrase("CLOUD_DAMAGED", kept.filename().string()));
+      EXPECT_EQ(ReadFile(kept), row.cloudBytes) << "the next cloud save writes over the cloud's copy";
+    } else {
+      Acknowledge(player, Phrase("NET_01"));
+    }
     EXPECT_FALSE(player.Sees("save_time"));
     EXPECT_EQ(ProfileFile(player), before);
     player.Tap("setting_popup/language");

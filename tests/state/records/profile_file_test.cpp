@@ -120,6 +120,41 @@ TEST_F(Profile, AnUnreadableFileIsKeptAside) {
   EXPECT_TRUE(ReadFile(folder / "gb.bin.damaged-2") == damaged[1]);
 }
 
+TEST_F(Profile, OneThatNoBuildWroteKeepsItsBytesBeforeItIsWrittenOver) {
+  SetLogEnabled(false);
+  for (const char* sample : {"gb.bin", "gb-older.bin", "gb-untyped.bin"}) EXPECT_TRUE(LoadSample(sample).Save());
+  EXPECT_FALSE(std::filesystem::exists(folder / "gb.bin.damaged")) << "an older build's file is no damaged one";
+
+  std::string bytes = Sample("gb-older.bin");
+  bytes[bytes.find("\x09scoreList") + 1] = 'S';
+  WriteFileSafely(file, bytes);
+  CaptureStderr();
+  PlayerData player = Load();
+  EXPECT_THAT(GetCapturedStderr(), AllOf(HasSubstr("\"ScoreList\""), HasSubstr("gb.bin.damaged")));
+  EXPECT_EQ(player.coin, 1270);
+  EXPECT_TRUE(player.Save());
+  EXPECT_TRUE(ReadFile(folder / "gb.bin.damaged") == bytes);
+  const SavedDataNotice told{
+      .kind = SavedDataNotice::Kind::kDamaged, .file = SavedFile::kProfile, .keptAs = folder / "gb.bin.damaged"};
+  EXPECT_THAT(TakeSavedDataNotices(), ElementsAre(told));
+
+  WriteFileSafely(file, bytes);
+  Load();
+  EXPECT_FALSE(std::filesystem::exists(folder / "gb.bin.damaged-2")) << "the same bytes are kept once";
+  EXPECT_THAT(TakeSavedDataNotices(), testing::IsEmpty());
+}
+
+TEST_F(Profile, TextThatIsNoUtf8IsWrittenBackAsUtf8) {
+  SetLogEnabled(false);
+  std::string bytes = Sample("gb.bin");
+  bytes[bytes.find("classicmovecount") + 8] = '\xFF';
+  WriteFileSafely(file, bytes);
+  EXPECT_TRUE(Load().Save());
+  const PlayerData player = Load();
+  EXPECT_EQ(player.GetExtraItem("classicm\uFFFDvecount"), 37);
+  EXPECT_TRUE(ReadFile(folder / "gb.bin.damaged") == bytes);
+}
+
 TEST_F(Profile, AFailedSaveIsReportedAndKeepsTheOldFile) {
   SetLogEnabled(false);
   PlayerData player = LoadSample("gb.bin");

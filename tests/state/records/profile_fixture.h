@@ -3,12 +3,15 @@
 #include "platform/stored_settings.h"
 #include "state/records/profile/player_data.h"
 #include "state/records/records_fixture.h"
+#include "state/records/saved_data_report.h"
 
 namespace wc {
 
 class Profile : public testing::Test {
  protected:
   static constexpr int kStartGold = 77;
+
+  Profile() { ResetSavedDataReport(); }
 
   PlayerData Load() { return {folder.path(), settings, calendar, gameData}; }
 

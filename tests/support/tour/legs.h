@@ -12,5 +12,6 @@ void TourStages(Tour& tour);
 void TourClassic(Tour& tour);
 void TourTutorials(Tour& tour);
 void TourServices(Tour& tour);
+void TourSavedData(Tour& tour);
 
 }  // namespace wc

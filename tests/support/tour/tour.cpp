@@ -18,7 +18,8 @@ ScrollView* FindScrollView(const Node& root) {
 
 void Tour::Walk(const Language& language, IntVec2 windowSize, Visitor visit) {
   Tour tour(language, windowSize, std::move(visit));
-  for (const auto leg : {TourMenus, TourRewards, TourStages, TourClassic, TourTutorials, TourServices}) leg(tour);
+  for (const auto leg : {TourMenus, TourRewards, TourStages, TourClassic, TourTutorials, TourServices, TourSavedData})
+    leg(tour);
 }
 
 Player& Tour::Start(PlayerOptions options) {

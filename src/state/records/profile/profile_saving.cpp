@@ -4,14 +4,16 @@
 #include "state/records/profile/player_data.h"
 #include "state/records/profile/profile_fields.h"
 #include "state/records/record_file.h"
+#include "state/records/saved_data_report.h"
 
 namespace wc {
 namespace {
 
 // Throws std::runtime_error when the text is no profile.
 std::string FileBytesOf(std::string_view json) {
+  // A field that the profile never had means a damaged text or one of a newer game: taking the rest would lose it.
   std::string bytes =
-      nrbf::WriteStream(ProfileType(), nrbf::ReadJson(ProfileType(), json, nrbf::UnknownFields::kIgnore));
+      nrbf::WriteStream(ProfileType(), nrbf::ReadJson(ProfileType(), json, nrbf::UnknownFields::kRefuse));
   // A short text can stand for more records than a load accepts; such a file must not replace a good one.
   nrbf::ReadStream(bytes, {&ProfileType()});
   return bytes;
@@ -31,6 +33,7 @@ bool PlayerData::isExistData(const std::filesystem::path& dataFolder) {
 bool PlayerData::Save() {
   if (!MoveUnreadableFileAside()) {
     LogError("Not saved, so as to keep the unreadable " + file_.string());
+    ReportSaveOutcome(SavedFile::kProfile, std::make_error_code(std::errc::io_error));
     return false;
   }
   return WriteRecordFile(file_, ProfileType(), nrbf::ToValue<ProfileRecord>(*this), Durability::kFlushed);

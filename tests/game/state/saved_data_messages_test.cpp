@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+
+#include "rewards/daily_missions/mission_manager.h"
+#include "state/hub/data_manager.h"
+#include "support/player/player.h"
+
+namespace wc {
+namespace {
+
+// A folder under a file's temporary name fails every write of it, whatever rights the test runs with.
+TEST(SavedDataMessages, AFailedSaveIsToldOnceAndSoIsTheSaveThatWorksAgain) {
+  const struct {
+    const char* file;
+    const char* failed;
+    const char* works;
+    void (*save)();
+  } kCases[] = {
+      {"gb.bin", "SAVE_FAILED_PROFILE", "SAVE_WORKS_PROFILE", [] { Hub().AddCoin(5); }},
+      {"MS.bin", "SAVE_FAILED_MISSIONS", "SAVE_WORKS_MISSIONS", [] { Hub().m_Mission_Manager->SaveToFile(); }},
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.file);
+    Player player;
+    const std::filesystem::path block = player.device.folders.data / fmt::format(".{}.tmp", each.file);
+    std::filesystem::create_directories(block);
+    each.save();
+    const std::string told =
+        Phrase(each.failed) + "\n" + Phrase("SAVE_FAILED_OTHER") + "\n" + Phrase("SAVE_FAILED_TRYING");
+    player.Until(told);
+    player.Tap("ok");
+    player.UntilGone(told);
+    each.save();
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees(told));
+
+    std::filesystem::remove(block);
+    each.save();
+    player.Until(Phrase(each.works));
+  }
+}
+
+}  // namespace
+}  // namespace wc
