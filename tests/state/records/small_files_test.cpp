@@ -108,6 +108,22 @@ TEST_F(SmallFiles, ClassRecordsWithoutMemberTypesReadTheSame) {
   EXPECT_EQ(ReadBannerFile(in), ReadBannerFile(samples));
 }
 
+TEST_F(SmallFiles, OnesThatNoBuildWroteKeepTheirBytes) {
+  SetLogEnabled(false);
+  const std::filesystem::path& in = folder.path();
+  const std::pair<std::filesystem::path, const char*> kFiles[] = {
+      {SavedGamePath(in), "m_DragCount"}, {MissionFilePath(in), "SelectedCount"}, {BannerFilePath(in), "reg_datetime"}};
+  for (const auto& [path, member] : kFiles) {
+    std::string bytes = Sample(path.filename().string());
+    bytes[bytes.find(member)] ^= 0x20;
+    WriteFileSafely(path, bytes);
+  }
+  EXPECT_TRUE(ReadSavedGame(in) && ReadMissionFile(in) && ReadBannerFile(in)) << "what can be read is used";
+  for (const auto& [path, member] : kFiles) {
+    EXPECT_TRUE(ReadFile(path.string() + ".damaged") == ReadFile(path)) << path.filename();
+  }
+}
+
 TEST_F(SmallFiles, AMissingOrForeignFileGivesNothing) {
   const std::filesystem::path& in = folder.path();
   SetLogEnabled(true);
