@@ -2,7 +2,7 @@
 
 #include "rewards/daily_missions/mission_manager.h"
 #include "state/hub/data_manager.h"
-#include "support/player/player.h"
+#include "support/player/board_play.h"
 
 namespace wc {
 namespace {
@@ -14,13 +14,16 @@ TEST(SavedDataMessages, AFailedSaveIsToldOnceAndSoIsTheSaveThatWorksAgain) {
     const char* failed;
     const char* works;
     void (*save)();
+    bool inClassic = false;
   } kCases[] = {
       {"gb.bin", "SAVE_FAILED_PROFILE", "SAVE_WORKS_PROFILE", [] { Hub().AddCoin(5); }},
       {"MS.bin", "SAVE_FAILED_MISSIONS", "SAVE_WORKS_MISSIONS", [] { Hub().m_Mission_Manager->SaveToFile(); }},
+      {"GameSceneData.bin", "SAVE_FAILED_CLASSIC", "SAVE_WORKS_CLASSIC", [] { Hub().SaveGameData(); }, true},
   };
   for (const auto& each : kCases) {
     SCOPED_TRACE(each.file);
     Player player;
+    if (each.inClassic) StartClassic(player, "4 4 2");
     const std::filesystem::path block = player.device.folders.data / fmt::format(".{}.tmp", each.file);
     std::filesystem::create_directories(block);
     each.save();
