@@ -21,25 +21,43 @@ void Print(const std::vector<StageReport>& reports, bool asJson) {
   fmt::print("{}", asJson ? ReportJson(reports) : ReportTable(reports));
 }
 
-std::vector<StageReport> PlayAll(const Paths& files, const SpawnTables& tables, const PlayOptions& options) {
-  const std::vector<PlayableStage> stages = LoadAll(files, tables);
-  const std::vector<Plays> plays = Rehearse(stages, options);
+struct PlayedAll {
   std::vector<StageReport> reports;
-  for (std::size_t i = 0; i < files.size(); ++i)
-    reports.emplace_back(files[i], stages[i].data, options.level, plays[i]);
-  return reports;
+  bool isComplete = true;  // no stage was left out
+};
+
+// A stage that cannot be played is named, as `check` names its faults, and the others are played.
+PlayedAll PlayAll(const Paths& files, const SpawnTables& tables, const PlayOptions& options) {
+  PlayedAll played;
+  Paths playable;
+  std::vector<PlayableStage> stages;
+  for (const auto& file : files) {
+    try {
+      stages.push_back(LoadPlayableStage(file, tables));
+      playable.push_back(file);
+    } catch (const StageError& error) {
+      fmt::print(stderr, "{}\n", error.what());
+      played.isComplete = false;
+    }
+  }
+  const std::vector<Plays> plays = Rehearse(stages, options);
+  for (std::size_t i = 0; i < playable.size(); ++i)
+    played.reports.emplace_back(playable[i], stages[i].data, options.level, plays[i]);
+  return played;
 }
 
 }  // namespace
 
 int PlayCommand(const Paths& files, const SpawnTables& tables, const PlayOptions& options, bool asJson) {
-  Print(PlayAll(files, tables, options), asJson);
-  return 0;
+  const PlayedAll played = PlayAll(files, tables, options);
+  Print(played.reports, asJson);
+  return played.isComplete ? 0 : 1;
 }
 
 int CurveCommand(const Paths& files, const SpawnTables& tables, const PlayOptions& options) {
-  fmt::print("{}", CurveSvg(PlayAll(files, tables, options)));
-  return 0;
+  const PlayedAll played = PlayAll(files, tables, options);
+  fmt::print("{}", CurveSvg(played.reports));
+  return played.isComplete ? 0 : 1;
 }
 
 int BalanceCommand(const Paths& files, const SpawnTables& tables, const BalanceOptions& options, bool asJson) {

@@ -23,7 +23,8 @@ struct Arguments {
 
 CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& help, Arguments& args) {
   CLI::App* command = app.add_subcommand(name, help);
-  command->add_option("--assets", args.assets, "The folder that holds StageData/ with the spawn tables");
+  command->add_option("--assets", args.assets, "The folder that holds StageData/ with the spawn tables")
+      ->check(CLI::ExistingDirectory);
   return command;
 }
 

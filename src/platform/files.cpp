@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +12,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/file_reading.h"
 #include "base/log.h"
 
 namespace wc {
@@ -87,22 +87,7 @@ fs::path AsideName(const fs::path& path, int number) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-  // A pipe or a device in the file's place must neither stall the game nor fill its memory.
-  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
-  struct stat status;
-  if (!file.IsOpen() || fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-
-  std::string bytes(status.st_size, '\0');
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t count = read(file.number(), bytes.data() + filled, bytes.size() - filled);
-    if (count < 0 && errno != EINTR) return std::nullopt;
-    if (count == 0) bytes.resize(filled);
-    if (count > 0) filled += count;
-  }
-  return bytes;
-}
+std::optional<std::string> ReadFile(const fs::path& path) { return ReadWholeFile(path).bytes; }
 
 bool WriteFileSafely(const fs::path& path, std::string_view bytes, Durability durability) {
   return !TryWriteFileSafely(path, bytes, durability);

@@ -8,7 +8,7 @@
 
 namespace wc {
 
-// The whole file, or nothing when it is missing or cannot be read.
+// The whole file, or nothing when it is missing or cannot be read (see ReadWholeFile for why).
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 enum class Durability {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "board/rules/stage/stage_json.h"
 #include "platform/files.h"
 #include "support/common/project_paths.h"
@@ -131,10 +133,21 @@ TEST_F(Document, AFailedSaveSaysSoStaysUnsavedAndGoesNoFurther) {
 }
 
 TEST_F(Document, AFileThatIsNoStageChangesNothing) {
+  namespace fs = std::filesystem;
+  using Making = std::function<void(const fs::path&)>;
+  const auto text = [](const char* text) { return [text](const fs::path& file) { WriteFileSafely(file, text); }; };
+  const std::pair<Making, const char*> kFiles[] = {
+      {text("{\"stages\": ["), "not JSON"},
+      {text("{\"mapType\": \"x\"}"), "mapType"},
+      {text(R"({"stages": [{"uid": 2, "blockType": 1, "attrType1": 4}]})"), "must be at least 1 for the time bomb"},
+      {[](const fs::path& file) { mkfifo(file.c_str(), 0600); }, "not a regular file"},
+      {[](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, "not a regular file"},
+  };
   Paint("Stone", 1, 1);
   const StageData shown = editor->ShownStage();
-  for (const auto& [text, reason] : {std::pair{"{\"stages\": [", "not JSON"}, {"{\"mapType\": \"x\"}", "mapType"}}) {
-    WriteFileSafely(File("Normal/2.json"), text);
+  for (const auto& [make, reason] : kFiles) {
+    fs::remove(File("Normal/2.json"));
+    make(File("Normal/2.json"));
     editor->StepStage(1);
     editor->AnswerSavePrompt(SaveAnswer::kIgnore);
     EXPECT_THAT(editor->message, testing::AllOf(HasSubstr("Normal/2.json"), HasSubstr(reason)));
@@ -145,6 +158,17 @@ TEST_F(Document, AFileThatIsNoStageChangesNothing) {
   stored.SetInt("LASTSTAGE", 1);
   EXPECT_FALSE(Open().Save()) << "there is no board to write over the damaged file";
   EXPECT_TRUE(editor->resetPopup);
+}
+
+TEST_F(Document, ABoardOfNoKnownSizeSaysSoAndSavesAsShown) {
+  StageData stage = MemoStage("Normal/2.json");
+  stage.mapSize = static_cast<MAPSIZE>(9);
+  Put("Normal/2.json", stage);
+  editor->StepStage(1);
+  EXPECT_THAT(editor->message, testing::AllOf(HasSubstr("mapSize: 9"), HasSubstr("shown as 4x4")));
+  EXPECT_TRUE(editor->isDirty());
+  ASSERT_TRUE(editor->Save());
+  EXPECT_EQ(Get("Normal/2.json").mapSize, MAPSIZE::MAP_4x4);
 }
 
 TEST_F(Document, TheLoadListIsInNaturalOrderAndItsStageTakesTheCurrentNumber) {

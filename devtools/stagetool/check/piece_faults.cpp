@@ -28,9 +28,6 @@ Blocks CheckBlocks(const StageData& stage, Faults& faults) {
     if (block.attrType1 == CellType1::Fruit && block.blockType != BlockType::Normal) {
       fault("attrType1", "no merge can collect the fruit on the obstacle");
     }
-    if (block.attrType1 == CellType1::TimeBomb && block.attrValue1 < 1) {
-      fault("attrValue1", "must be at least 1 for the time bomb");
-    }
   }
   return blocks;
 }

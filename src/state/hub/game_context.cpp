@@ -2,17 +2,17 @@
 
 #include <stdexcept>
 
+#include "base/file_reading.h"
 #include "engine/device.h"
-#include "platform/files.h"
 
 namespace wc {
 namespace {
 
 GameDataObject LoadGameData() {
   const std::filesystem::path file = Device::Get().folders.assets / "GameData.json";
-  const std::optional<std::string> text = ReadFile(file);
-  if (!text) throw std::runtime_error("cannot read " + file.string());
-  return GameDataObject::Parse(*text);
+  const FileContents contents = ReadWholeFile(file);
+  if (!contents.bytes) throw std::runtime_error(file.string() + ": " + contents.fault);
+  return GameDataObject::Parse(*contents.bytes);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 namespace wc {
 
 void BoardEditor::OnNewMap(MAPSIZE size) {
-  mapSize_ = size;
-  side_ = SideOf(size >= MAPSIZE::MAP_3x3 && size <= MAPSIZE::MAP_8x8 ? size : MAPSIZE::MAP_4x4);
+  mapSize_ = size >= MAPSIZE::MAP_3x3 && size <= MAPSIZE::MAP_8x8 ? size : MAPSIZE::MAP_4x4;
+  side_ = SideOf(mapSize_);
   cellList_.clear();
   brickList_.clear();
   ClearHistory();

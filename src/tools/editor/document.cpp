@@ -33,7 +33,7 @@ bool MapEditor::Save() {
   if (resetPopup && !resetPopup->canCancle) return false;  // the board is that of another stage
   try {
     WriteStageFile(ShownStage(), ShownStageFile());
-  } catch (const StageError& error) {
+  } catch (const std::exception& error) {
     message = std::string("The stage was not saved.\n") + error.what();
     return false;
   }
@@ -46,15 +46,23 @@ bool MapEditor::Load(const std::filesystem::path& path) {
   StageData stage;
   try {
     stage = ParseStageDraft(ReadStageText(path), path);
-  } catch (const StageError& error) {
+    ValidateTimeBombs(stage, path);
+  } catch (const std::exception& error) {  // whatever it is, the board on screen stays
     message = std::string("The stage cannot be opened.\n") + error.what();
     return false;
   }
   curStageIdx_ = stageloaderIdx_;
   board.Load(stage);
   settings.Load(stage);
-  isMapSettingDirty_ = false;
   resetPopup.reset();
+  // The board shown is not the one in the file, which the game would refuse anyway.
+  isMapSettingDirty_ = !stage.HasNamedSize();
+  if (isMapSettingDirty_) {
+    message = fmt::format(
+        "The board size is unknown.\n{}: mapSize: {} is not one of 0 to 5. It is shown as {}x{}, "
+        "and a save writes it so.",
+        path.string(), static_cast<int>(stage.mapSize), board.side(), board.side());
+  }
   return true;
 }
 

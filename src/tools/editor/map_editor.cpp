@@ -27,7 +27,7 @@ void MapEditor::Play() {
     try {
       // What the game would refuse is better told here, where it can be mended.
       Simulator().Setup(TextAssetsIn(links_.assets), request.stageFilename);
-    } catch (const StageError& error) {
+    } catch (const std::exception& error) {
       message = std::string("The stage cannot be played.\n") + error.what();
       return;
     }

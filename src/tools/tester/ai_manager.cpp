@@ -97,7 +97,7 @@ bool AIManager::BeginPlay() {
   sim_->resultLogger = &resultLogger;
   try {
     sim_->Setup(assets_, mapPath_);
-  } catch (const StageError& error) {
+  } catch (const std::exception& error) {
     // The tester's log ends at the play's number; the screen and the diagnostic log say why.
     setupError_ = fmt::format("The stage cannot be set up: {}", error.what());
     Log(setupError_);

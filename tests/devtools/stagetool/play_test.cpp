@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -119,6 +121,22 @@ TEST_F(StageTool, PaysBonusesAsTheLiveGameDoes) {
     board.targetScore1 = test.clearScore;
     Random random;
     EXPECT_EQ(ScoreWithBonuses(board, test.superBlocks, random), test.score) << test.what;
+  }
+}
+
+TEST_F(StageTool, PlayAndCurveNameAStageThatCannotBeReadAndGoOn) {
+  const auto file = Write(DrawStage("2 2", Score, 3));
+  ASSERT_EQ(mkfifo((file.parent_path() / "2.json").c_str(), 0600), 0);
+  const Paths files = ListStageFiles({file.parent_path()});
+  for (const auto command : {+[](const Paths&files, const SpawnTables&tables, const PlayOptions&options) {
+                               return PlayCommand(files, tables, options, false);
+                             },
+                             &CurveCommand}) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(command(files, tables_, {.plays = 2}), 1);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("Hard"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("2.json: cannot be read: it is not a regular file"));
   }
 }
 

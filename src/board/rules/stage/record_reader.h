@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -44,10 +45,12 @@ void ReadNamed(const json& value, T& out, const auto& name) {
 }
 
 inline void ReadValue(const json& value, int& out) {
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  // Any number beyond these, written as a whole one or not, is one that no field of an int can hold.
+  const double approximate = value.is_number() ? value.get<double>() : 0;
+  if (approximate > kMost) throw StageFault{"", "is too large: at most " + std::to_string(kMost)};
+  if (approximate < kLeast) throw StageFault{"", "is too small: at least " + std::to_string(kLeast)};
   Require(value.is_number_integer(), "must be a whole number");
-  Require(value.is_number_unsigned() ? std::in_range<int>(value.get<std::uint64_t>())
-                                     : std::in_range<int>(value.get<std::int64_t>()),
-          "is too large a number");
   out = value.get<int>();
 }
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "board/rules/stage/spawn_tables.h"
@@ -12,8 +11,8 @@
 
 namespace wc {
 
-// The text of an asset by its key; nothing when it cannot be read.
-using TextAssets = std::function<std::optional<std::string>(const std::string& key)>;
+// The text of an asset by its key. Throws StageError, which names the file and why it cannot be read.
+using TextAssets = std::function<std::string(const std::string& key)>;
 
 // Assets that are the files below a folder.
 TextAssets TextAssetsIn(std::filesystem::path folder);

@@ -33,6 +33,15 @@ struct Checker {
 
 bool IsSide(int side) { return side >= kMinBoardSide && side <= kMaxBoardSide; }
 
+// A time bomb goes off when its count runs down from 1 to 0, so one that starts lower never does.
+void CheckTimeBomb(const CellData& cell, const Checker& check) {
+  if (cell.attrValue1 < 1) {
+    check.Add("attrValue1", fmt::format("must be at least 1 for the time bomb at {},{}", cell.x, cell.y));
+  } else {
+    check.InRange("attrValue1", cell.attrValue1, 1, kMaxCount);
+  }
+}
+
 void CheckCell(const StageData& stage, const CellData& cell, const Checker& check) {
   check.InRange("x", cell.x, 0, stage.Width() - 1);
   check.InRange("y", cell.y, 0, stage.Height() - 1);
@@ -46,7 +55,7 @@ void CheckCell(const StageData& stage, const CellData& cell, const Checker& chec
   check.InRange("attrType1", cell.attrType1, CellType1::None, CellType1::TimeBomb);
   check.InRange("attrType2", cell.attrType2, CellType2::None, CellType2::Vine);
   check.InRange("attrType3", cell.attrType3, CellType3::None, CellType3::Leave4);
-  if (cell.attrType1 == CellType1::TimeBomb) check.InRange("attrValue1", cell.attrValue1, -kMaxCount, kMaxCount);
+  if (cell.attrType1 == CellType1::TimeBomb) CheckTimeBomb(cell, check);
 }
 
 void CheckTile(const StageData& stage, const TileData& tile, const Checker& check) {
@@ -112,5 +121,16 @@ void ValidateSpawnGroups(const StageData& stage, const CreationLevelTable& table
 }
 
 void ValidateBoard(const StageData& stage, const std::string& file) { ThrowFirst(FindBoardFaults(stage), file); }
+
+void ValidateTimeBombs(const StageData& stage, const std::string& file) {
+  Faults faults;
+  for (std::size_t i = 0; i < stage.stages.size(); ++i) {
+    const CellData& cell = stage.stages[i];
+    if (cell.blockType != BlockType::None && cell.attrType1 == CellType1::TimeBomb) {
+      CheckTimeBomb(cell, {faults, fmt::format("stages[{}].", i)});
+    }
+  }
+  ThrowFirst(faults, file);
+}
 
 }  // namespace wc

@@ -18,5 +18,7 @@ std::vector<StageFault> FindSpawnGroupFaults(const StageData& stage, const Creat
 void ValidateStage(const StageData& stage, const std::string& file);
 void ValidateSpawnGroups(const StageData& stage, const CreationLevelTable& tables, const std::string& file);
 void ValidateBoard(const StageData& stage, const std::string& file);  // the size, blocks and tiles alone
+// A time bomb that would never go off: the editor refuses to open one, as the game does.
+void ValidateTimeBombs(const StageData& stage, const std::string& file);
 
 }  // namespace wc
