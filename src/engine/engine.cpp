@@ -57,12 +57,14 @@ void Engine::TakeInput() {
   camera_.screenSize = device_.window.PixelSize();
   input_.Collect(device_.window);
   for (const InputEvent& event : input_.Events()) {
-    if (event.kind == InputEvent::Kind::kQuit) {
-      hasQuit_ = true;
-      return world_.AnnounceQuit();
-    }
+    if (event.kind == InputEvent::Kind::kQuit && world_.MayQuit()) world_.Quit();
+    if (world_.IsQuitting()) break;
     if (event.kind == InputEvent::Kind::kFocusLost) world_.AnnounceFocus(false);
     if (event.kind == InputEvent::Kind::kFocusGained) world_.AnnounceFocus(true);
+  }
+  if (world_.IsQuitting()) {
+    hasQuit_ = true;
+    return world_.AnnounceQuit();
   }
   events_.Route(input_);
 }

@@ -4,6 +4,7 @@
 #include "engine/draw/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/world.h"
 #include "platform/window.h"
 #include "state/hub/game_context.h"
 #include "state/records/profile/player_data.h"
@@ -39,6 +40,10 @@ class EditorScene : public Component {
   }
 
   void Draw(Painter& painter, const Placement&) override { gui_.Draw(painter); }
+
+  bool MayQuit() override {
+    return editor_->MayClose([] { World::Get().Quit(); });
+  }
 
  private:
   void Play(const PlayRequest& stage) {

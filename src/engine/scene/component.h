@@ -53,6 +53,9 @@ class Component : public Object {
   // Its pool has taken its node back.
   virtual void OnDespawn() {}
   virtual void OnFocusChanged(bool /*hasFocus*/) {}
+  // The window is asked to close. One that gives false keeps the game running, to ask the user first; it ends the run
+  // itself later with `World::Quit`.
+  virtual bool MayQuit() { return true; }
   virtual void OnQuit() {}
 
  private:

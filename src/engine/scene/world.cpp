@@ -44,6 +44,14 @@ void World::AnnounceFocus(bool hasFocus) {
   }
 }
 
+bool World::MayQuit() {
+  bool mayQuit = true;
+  for (Component* component : root_.AllComponents()) {
+    if (component->running_) mayQuit = component->MayQuit() && mayQuit;
+  }
+  return mayQuit;
+}
+
 void World::AnnounceQuit() {
   for (Component* component : root_.AllComponents()) {
     if (component->running_) component->OnQuit();

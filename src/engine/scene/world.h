@@ -28,6 +28,11 @@ class World : public Current<World> {
   void FreeDestroyed();
 
   void AnnounceFocus(bool hasFocus);
+  // Whether every running component lets the window close now.
+  bool MayQuit();
+  // The run ends before the next frame.
+  void Quit() { isQuitting_ = true; }
+  bool IsQuitting() const { return isQuitting_; }
   void AnnounceQuit();
 
  private:
@@ -46,6 +51,7 @@ class World : public Current<World> {
   std::vector<Component*> animating_;
   std::vector<Component*> lateUpdating_;
   std::vector<std::unique_ptr<Node>> destroyed_;
+  bool isQuitting_ = false;
 };
 
 }  // namespace wc

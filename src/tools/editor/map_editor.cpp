@@ -20,6 +20,15 @@ void MapEditor::AnswerSavePrompt(SaveAnswer answer) {
   if (const auto callback = std::exchange(saveCallback_, nullptr)) callback(answer);
 }
 
+bool MapEditor::MayClose(Continuation close) {
+  if (!isDirty()) return true;
+  if (!IsAskingToSave()) {  // a question that is up already guards the changes too
+    if (tester.isWorking()) tester.StopWork();
+    CheckSave(std::move(close));
+  }
+  return false;
+}
+
 void MapEditor::Play() {
   if (resetPopup) return;
   CheckSave([this] {

@@ -65,6 +65,8 @@ class MapEditor {
   void CheckSave(Continuation onComplete, Continuation onCancle = {});
   bool IsAskingToSave() const { return saveCallback_ != nullptr; }
   void AnswerSavePrompt(SaveAnswer answer);
+  // The window is to close: true when nothing would be lost. Otherwise it asks, and closes after Save or Discard.
+  bool MayClose(Continuation close);
 
   // Choosing a stage (navigation.cpp). Cancelling, or a file that is no stage, leads back to the one shown.
   void OnWorkingFolderChanged(int index);

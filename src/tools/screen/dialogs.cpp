@@ -61,7 +61,7 @@ void ShowSavePrompt(MapEditor& editor) {
                                              file.stem().string(), file.parent_path().filename().string()));
   const Vec2 size = BeginButtons(3);
   if (CancelButton("savePopup/cancel", "Cancel", size)) editor.AnswerSavePrompt(SaveAnswer::kCancel);
-  if (gui::Button("savePopup/ignore", "Don't save", size)) editor.AnswerSavePrompt(SaveAnswer::kIgnore);
+  if (gui::Button("savePopup/ignore", "Discard", size)) editor.AnswerSavePrompt(SaveAnswer::kIgnore);
   ImGui::SameLine();
   if (gui::Button("savePopup/save", "Save", size, Emphasis::kConfirm)) editor.AnswerSavePrompt(SaveAnswer::kSave);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "board/rules/tester/ai_logger.h"
+#include "engine/engine.h"
 #include "game/tools/designer.h"
 #include "platform/files.h"
 #include "tools/board/tool_item.h"
@@ -126,6 +127,33 @@ TEST(EditorScreen, TheTesterCoversTheEditorUntilItIsClosed) {
   designer.Wait(1);
   EXPECT_EQ(logText(), atClose);
   EXPECT_TRUE(designer.CanTap("saveBtn"));
+}
+
+TEST(EditorScreen, ClosingTheWindowAsksBeforeAnEditIsLost) {
+  {
+    Designer clean;
+    clean.Close();
+    EXPECT_TRUE(clean.engine().HasQuit()) << "nothing to lose";
+  }
+
+  const struct {
+    const char* button;
+    MapMissionType saved;
+  } kAnswers[] = {{"savePopup/save", MapMissionType::Bush}, {"savePopup/ignore", MapMissionType::Score}};
+  for (const auto& [button, saved] : kAnswers) {
+    Designer designer;
+    designer.Tap("mission/Bush");
+    designer.Tap("cell/1,1");
+    designer.Close();
+    designer.Back();  // Cancel
+    designer.Until("saveBtn");
+    designer.Close();
+    EXPECT_FALSE(designer.engine().HasQuit()) << button;
+    designer.Tap(button);
+    designer.Step();
+    EXPECT_TRUE(designer.engine().HasQuit()) << button;
+    EXPECT_EQ(designer.Saved().mapType, saved) << button;
+  }
 }
 
 }  // namespace

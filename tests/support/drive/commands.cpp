@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/device.h"
+#include "engine/engine.h"
 #include "support/drive/tour_pictures.h"
 #include "support/monkey/monkey.h"
 #include "support/player/player.h"
@@ -81,6 +82,7 @@ constexpr Command kCommands[]{
     {"drag", "X1 Y1 X2 Y2, in pixels from the top left", Drag},
     {"swipe", "left|right|up|down", Swipe},
     {"back", "", [](Player& player, Arguments&) { player.Back(); }},
+    {"close", "", [](Player& player, Arguments&) { player.Close(); }},
     {"wait", "SECONDS", [](Player& player, Arguments& arguments) { player.Wait(arguments.Next<float>()); }},
     {"until", "NAME or TEXT", [](Player& player, Arguments& arguments) { player.Until(arguments.Rest()); }},
     {"ls", "", [](Player&, Arguments&) { fmt::print("{}", DescribeScreen()); }},
@@ -101,6 +103,8 @@ void RunCommand(DrivenGame& game, const std::string& line) {
   if (command == std::end(kCommands)) arguments.Refuse();
   command->run ? command->run(*game.player, arguments) : command->runAlone(game, arguments);
 }
+
+bool HasEnded(DrivenGame& game) { return game.player->engine().HasQuit(); }
 
 std::string DescribeCommands() {
   std::string lines = "Commands, one a line on standard input:";

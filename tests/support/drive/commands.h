@@ -16,6 +16,9 @@ struct DrivenGame {
 // Carries out one line of a script; blank lines and those that begin with # do nothing. Throws PlayerError.
 void RunCommand(DrivenGame& game, const std::string& line);
 
+// After `close`, unless the game asked first.
+bool HasEnded(DrivenGame& game);
+
 // One line for each command.
 std::string DescribeCommands();
 

@@ -29,7 +29,10 @@ int main(int argc, char** argv) {
     options.prepareDevice = [&](wc::VirtualPlatform& device) { device.shell.language = language; };
     if (advanced) options.prepare = [&] { wc::AdvanceProfile(options.seed); };
     wc::DrivenGame game{options};
-    for (std::string line; std::getline(std::cin, line); std::fflush(stdout)) wc::RunCommand(game, line);
+    for (std::string line; std::getline(std::cin, line) && !wc::HasEnded(game); std::fflush(stdout)) {
+      wc::RunCommand(game, line);
+    }
+    if (wc::HasEnded(game)) fmt::print("the game has ended\n");
     return 0;
   } catch (const CLI::ParseError& error) {
     return command.exit(error) == 0 ? 0 : 2;

@@ -156,6 +156,11 @@ void Player::LoseFocus() {
   }
 }
 
+void Player::Close() {
+  Send({Kind::kQuit});
+  Wait(0.1f);  // for a question to come up
+}
+
 void Player::SendPointer(Kind kind, Vec2 point) { Send({kind, {point.x, device.window.PixelSize().y - point.y}}); }
 
 bool Player::Sees(std::string_view nameOrText) const {

@@ -69,6 +69,8 @@ class Player {
   void Press(Key key);
   void Back() { Press(Key::kEscape); }
   void LoseFocus();
+  // As the desktop's close button does; the game may ask first.
+  void Close();
   // For what the above cannot say. It arrives with the next frame; its position counts from the bottom left.
   void Send(InputEvent event) { device.window.events.push_back(std::move(event)); }
   void SendPointer(InputEvent::Kind kind, Vec2 point);
