@@ -22,6 +22,7 @@ class EditorScene : public Component {
  public:
   void Awake() override {
     SetLogEnabled(false);  // as it is when the main menu leads here
+    GameContext::Get().hasOpenedEditor = true;
     Device& device = Device::Get();
     device.window.SetOrientation(Orientation::kLandscape);
     editor_.emplace(EditorLinks{device.folders.assets, PlayerData::FilePath(device.folders.data), device.settings,

@@ -31,6 +31,8 @@ class GameContext : public Current<GameContext> {
   const std::string version;
   const GameDataObject gameData;
   const TextAssets textAssets;
+  // The level editor has been open in this run, so the main menu leads back to it.
+  bool hasOpenedEditor = false;
 
  private:
   std::unique_ptr<PlayerData> profile_;
@@ -39,6 +41,7 @@ class GameContext : public Current<GameContext> {
 inline PlayerData& Profile() { return GameContext::Get().profile(); }
 inline const GameDataObject& GameData() { return GameContext::Get().gameData; }
 inline bool IsDesigner() { return GameContext::Get().options.designer; }
+inline bool OffersEditor() { return IsDesigner() || GameContext::Get().hasOpenedEditor; }
 
 // The local date at midnight.
 DateTime Today();

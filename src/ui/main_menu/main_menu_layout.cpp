@@ -120,7 +120,7 @@ void BuildMainMenu(Node& menu) {
   Node& buttons = BottomRow(menu, "buttons", 0);
   AddPlayButtons(buttons);
   buttons.Instantiate("random_box", BuildRandomBoxInfo).position = {0, -550};
-  if (IsDesigner()) AddEditorButton(buttons);
+  if (OffersEditor()) AddEditorButton(buttons);
 }
 
 }  // namespace

@@ -106,5 +106,15 @@ TEST(EditorPlay, AProfileDeletedInTheEditorIsNotBroughtBack) {
   EXPECT_EQ(Profile().Coin(), startingGold);
 }
 
+TEST(EditorPlay, TheMainMenuLeadsBackToTheEditorThatWasOpen) {
+  Designer designer({.editor = true});
+  PlayHardWithAStone(designer);
+  LeaveByPause(designer, "home");
+  designer.Until("stage_list");
+  designer.Back();
+  designer.Tap("main_menu/editor");
+  designer.Until("cell/4,4");
+}
+
 }  // namespace
 }  // namespace wc
