@@ -10,6 +10,7 @@ namespace wc::gui {
 namespace {
 
 constexpr int kMostDigits = 9;
+constexpr std::size_t kShownBytes = 1024;  // more than the widest field holds
 
 Color Lighter(Color color, float share) {
   return {std::lerp(color.r, 1.f, share), std::lerp(color.g, 1.f, share), std::lerp(color.b, 1.f, share)};
@@ -35,22 +36,31 @@ int KeepInteger(ImGuiInputTextCallbackData* edit) {
   return 0;
 }
 
+// Nothing in the text is copied or read through from one frame to the next, however long it is.
 bool Field(const std::string& name, std::string& text, float width, const char* hint, ImGuiInputTextFlags flags,
            ImGuiInputTextCallback filter) {
-  const std::string before = text;
+  // A field at rest shows no more than its beginning; one being edited may show any part.
+  Gui::Get().fonts.Cover(Beginning(text, kShownBytes));
   ImGui::SetNextItemWidth(width);
   ImGui::PushStyleColor(ImGuiCol_TextDisabled, theme::kCaption.WithAlpha(0.45f));
-  ImGui::InputTextWithHint(("##" + name).c_str(), hint, &text, flags, filter);
+  const bool isChanged = ImGui::InputTextWithHint(("##" + name).c_str(), hint, &text, flags, filter);
   ImGui::PopStyleColor();
   NameLastItem(name);
+  if (isChanged || ImGui::IsItemActivated()) Gui::Get().fonts.Cover(text);
   if (ImGui::IsItemActive()) {
     ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), Packed(theme::kChosen),
                                         ImGui::GetStyle().FrameRounding, 0, Px(2));
   }
-  return text != before;
+  return isChanged;
 }
 
 }  // namespace
+
+std::string_view Beginning(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  while (bytes > 0 && (text[bytes] & 0xc0) == 0x80) --bytes;  // not within a character
+  return text.substr(0, bytes);
+}
 
 void BeginBackdrop(const char* name, Color color, float padding) {
   ImGui::SetNextWindowPos({0, 0});
@@ -143,7 +153,6 @@ bool Checkbox(const std::string& name, const char* label, bool& isOn) {
 }
 
 bool TextField(const std::string& name, std::string& text, float width, const char* hint) {
-  Gui::Get().fonts.Cover(text);
   return Field(name, text, width, hint, 0, nullptr);
 }
 

@@ -10,6 +10,9 @@
 
 namespace wc::gui {
 
+// The text's first characters that fit in so many bytes.
+std::string_view Beginning(std::string_view text, std::size_t bytes);
+
 // A window that fills the screen behind all others, to be ended by `ImGui::End`.
 void BeginBackdrop(const char* name, Color color, float padding);
 

@@ -33,8 +33,10 @@ Vec2 BeginButtons(int count) {
   return {gui::ShareOfLine(count), Px(34)};
 }
 
+bool IsPressed(Key key) { return ImGui::IsKeyPressed(static_cast<int>(key), false); }
+
 bool CancelButton(const char* name, const char* label, Vec2 size) {
-  const bool isEscaped = !ImGui::GetIO().WantTextInput && ImGui::IsKeyPressed(static_cast<int>(Key::kEscape), false);
+  const bool isEscaped = !ImGui::GetIO().WantTextInput && IsPressed(Key::kEscape);
   const bool isPressed = gui::Button(name, label, size);
   ImGui::SameLine();
   return isPressed || isEscaped;
@@ -52,7 +54,9 @@ void ShowMessage(MapEditor& editor) {
   const std::string_view message = editor.message;
   const std::size_t titleEnd = std::min(message.find('\n'), message.size());
   ShowTexts(message.substr(0, titleEnd), message.substr(std::min(titleEnd + 1, message.size())));
-  if (CancelButton("message/ok", "OK", BeginButtons(1))) editor.message.clear();
+  // Whatever has the keys, they close it, though not the key that brought it up.
+  const bool isKeyed = !ImGui::IsWindowAppearing() && (IsPressed(Key::kEnter) || IsPressed(Key::kEscape));
+  if (CancelButton("message/ok", "OK", BeginButtons(1)) || isKeyed) editor.message.clear();
 }
 
 void ShowSavePrompt(MapEditor& editor) {

@@ -27,6 +27,13 @@ constexpr Mission kMissions[] = {
     {MapMissionType::Bush, "icons/mission-bush", "Clear all the bushes."},
 };
 
+// A tip of a long memo would be wider than any screen.
+std::string Abridged(const std::string& memo) {
+  constexpr std::size_t kMostBytes = 300;
+  const std::string_view beginning = gui::Beginning(memo, kMostBytes);
+  return beginning.size() < memo.size() ? std::string(beginning) + "…" : memo;
+}
+
 void BeginLine(const char* caption) {
   gui::Caption(caption);
   ImGui::SameLine(Px(kCaptionWidth));
@@ -144,7 +151,7 @@ bool ShowExtras(StageSettings& settings) {
   isChanged |= gui::TextField("tutorialName", settings.tutorialName, gui::ShareOfLine(1), "none");
   BeginLine("Memo");
   isChanged |= gui::TextField("memo", settings.memo, gui::ShareOfLine(1));
-  if (!settings.memo.empty()) gui::Tip(settings.memo);
+  if (!settings.memo.empty()) gui::Tip(Abridged(settings.memo));
   return isChanged;
 }
 

@@ -129,6 +129,25 @@ TEST(EditorScreen, TheTesterCoversTheEditorUntilItIsClosed) {
   EXPECT_TRUE(designer.CanTap("saveBtn"));
 }
 
+TEST(EditorScreen, TheMessageClosesWithReturnOrEscapeWhateverHadTheKeys) {
+  Designer designer;
+  WriteFileSafely(designer.File("Normal/9000.json"), "<html>");
+  designer.Type("levelSelectField", "9000");
+  designer.Press(Key::kEnter);
+  designer.Wait(0.2f);
+  EXPECT_TRUE(designer.Sees("message/ok")) << "the key that brought it up";
+  designer.Press(Key::kEnter);
+  designer.Wait(0.2f);
+  EXPECT_FALSE(designer.Sees("message/ok"));
+
+  designer.Type("musicNumber", "99");
+  designer.Chord({kCtrl, Key{'s'}});
+  designer.Until("message/ok");
+  designer.Press(Key::kEscape);
+  designer.Wait(0.2f);
+  EXPECT_FALSE(designer.Sees("message/ok"));
+}
+
 TEST(EditorScreen, ClosingTheWindowAsksBeforeAnEditIsLost) {
   {
     Designer clean;
