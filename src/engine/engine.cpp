@@ -44,6 +44,7 @@ void Engine::Step(float seconds) {
   sequencer_.Sweep();
   world_.FreeDestroyed();
   device_.mixer().Update();
+  EndIfQuitting();  // asked for in this frame, once a question was answered
 }
 
 void Engine::Draw() {
@@ -52,6 +53,14 @@ void Engine::Draw() {
 }
 
 void Engine::PreferSteadyFrames() { budget_.Limit(std::chrono::milliseconds(4)); }
+
+bool Engine::EndIfQuitting() {
+  if (world_.IsQuitting() && !hasQuit_) {
+    hasQuit_ = true;
+    world_.AnnounceQuit();
+  }
+  return hasQuit_;
+}
 
 void Engine::TakeInput() {
   camera_.screenSize = device_.window.PixelSize();
@@ -62,10 +71,7 @@ void Engine::TakeInput() {
     if (event.kind == InputEvent::Kind::kFocusLost) world_.AnnounceFocus(false);
     if (event.kind == InputEvent::Kind::kFocusGained) world_.AnnounceFocus(true);
   }
-  if (world_.IsQuitting()) {
-    hasQuit_ = true;
-    return world_.AnnounceQuit();
-  }
+  if (EndIfQuitting()) return;
   events_.Route(input_);
 }
 

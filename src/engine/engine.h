@@ -39,6 +39,7 @@ class Engine {
 
  private:
   void TakeInput();
+  bool EndIfQuitting();
 
   Device device_;
   Clock clock_;

@@ -76,6 +76,13 @@ TEST(Program, DriveSaysWhatWasOnScreenWhenACommandFails) {
   EXPECT_THAT(drive.Errors(), HasSubstr("tap stage_list/"));
 }
 
+TEST(Program, DriveClosesTheEditorAfterItsQuestionIsAnswered) {
+  ChildProgram drive({"sh", "-c", R"(printf 'tap Bush\ntap 1,1\nclose\nls\ntap ignore\nls\n' | "$0" --editor)",
+                      BuildPath("bin/drive")});
+  EXPECT_EQ(drive.Wait(), 0);
+  EXPECT_EQ(drive.Output(), "tap cancel\ntap ignore\ntap save\nthe game has ended\n");
+}
+
 TEST(Program, PlaysAMoveInARealWindowAndSavesItWhenToldToEnd) {
   const IntVec2 window{405, 720};  // nine tenths of the screen's height
   const Vec2 classic = Player({.windowSize = window}).PointOf("main_menu/classic");

@@ -169,7 +169,6 @@ TEST(EditorScreen, ClosingTheWindowAsksBeforeAnEditIsLost) {
     designer.Close();
     EXPECT_FALSE(designer.engine().HasQuit()) << button;
     designer.Tap(button);
-    designer.Step();
     EXPECT_TRUE(designer.engine().HasQuit()) << button;
     EXPECT_EQ(designer.Saved().mapType, saved) << button;
   }
