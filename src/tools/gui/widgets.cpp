@@ -36,7 +36,7 @@ int KeepInteger(ImGuiInputTextCallbackData* edit) {
   return 0;
 }
 
-// Nothing in the text is copied or read through from one frame to the next, however long it is.
+// The text is not copied from frame to frame, however long it is.
 bool Field(const std::string& name, std::string& text, float width, const char* hint, ImGuiInputTextFlags flags,
            ImGuiInputTextCallback filter) {
   // A field at rest shows no more than its beginning; one being edited may show any part.
