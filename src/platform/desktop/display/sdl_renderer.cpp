@@ -10,10 +10,10 @@ static_assert(sizeof(Pixel) == sizeof(SDL_Color));
 
 class SdlTexture : public Texture {
  public:
-  SdlTexture(SDL_Renderer* renderer, IntVec2 size)
-      : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)) {
+  SdlTexture(SDL_Renderer* renderer, IntVec2 size, SDL_TextureAccess access)
+      : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y)) {
     if (!texture_) ThrowSdlError("cannot make a texture");
-    SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(get(), access == SDL_TEXTUREACCESS_TARGET ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
 
   void Update(IntVec2 topLeft, const Bitmap& bitmap) override {
@@ -56,13 +56,23 @@ IntVec2 SdlRenderer::PixelSize() const {
 }
 
 std::unique_ptr<Texture> SdlRenderer::CreateTexture(IntVec2 size) {
-  return std::make_unique<SdlTexture>(renderer_.get(), size);
+  return std::make_unique<SdlTexture>(renderer_.get(), size, SDL_TEXTUREACCESS_STATIC);
 }
 
-void SdlRenderer::BeginFrame(Color background) {
+std::unique_ptr<Texture> SdlRenderer::CreateTarget(IntVec2 size) {
+  return std::make_unique<SdlTexture>(renderer_.get(), size, SDL_TEXTUREACCESS_TARGET);
+}
+
+void SdlRenderer::BeginFrame(std::optional<Color> background) {
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  SDL_SetRenderDrawColor(renderer_.get(), Channel(background.r), Channel(background.g), Channel(background.b), 255);
+  if (!background) return;
+  SDL_SetRenderDrawColor(renderer_.get(), Channel(background->r), Channel(background->g), Channel(background->b), 255);
   SDL_RenderClear(renderer_.get());
+}
+
+void SdlRenderer::DrawInto(Texture* target) {
+  SDL_Texture* texture = target ? static_cast<SdlTexture*>(target)->get() : nullptr;
+  if (SDL_SetRenderTarget(renderer_.get(), texture) != 0) ThrowSdlError("cannot draw into a texture");
 }
 
 void SdlRenderer::Draw(const Triangles& triangles) {

@@ -13,8 +13,10 @@ class SdlRenderer : public Renderer {
   IntVec2 PixelSize() const;
 
   std::unique_ptr<Texture> CreateTexture(IntVec2 size) override;
-  void BeginFrame(Color background) override;
+  std::unique_ptr<Texture> CreateTarget(IntVec2 size) override;
+  void BeginFrame(std::optional<Color> background) override;
   void Draw(const Triangles& triangles) override;
+  void DrawInto(Texture* target) override;
   Bitmap ReadPixels() override;
   void Present() override;
 
