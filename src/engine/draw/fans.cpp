@@ -10,26 +10,10 @@ namespace {
 constexpr std::size_t kMostOccluders = 24;
 constexpr float kLeastOccluderShare = 0.005f;  // of the screen
 
-// Pixels count by their centres, and these are the first and last column and row of each kind. A rectangle fills
-// the pixels whose centres lie within it; a polygon may touch those whose centres lie within its bounds or on them.
-struct PixelSpan {
-  IntVec2 first, last;
-};
-
-PixelSpan Touched(const Rect& bounds) {
-  return {IntVec2(glm::ceil(bounds.min - 0.5f)), IntVec2(glm::floor(bounds.max - 0.5f))};
-}
-
+// A rectangle fills the pixels whose centres lie within it.
 PixelSpan Filled(const Rect& rect) {
   return {IntVec2(glm::floor(rect.min - 0.5f)) + 1, IntVec2(glm::ceil(rect.max - 0.5f)) - 1};
 }
-
-bool Contains(const PixelSpan& outer, const PixelSpan& inner) {
-  return outer.first.x <= inner.first.x && outer.first.y <= inner.first.y && outer.last.x >= inner.last.x &&
-         outer.last.y >= inner.last.y;
-}
-
-bool IsEmpty(const PixelSpan& span) { return span.first.x > span.last.x || span.first.y > span.last.y; }
 
 float Area(const Rect& rect) { return std::max(rect.Size().x, 0.f) * std::max(rect.Size().y, 0.f); }
 
@@ -39,7 +23,25 @@ bool SameBatch(const Fan& a, const Fan& b) {
 
 }  // namespace
 
-bool Fan::Hides(const Fan& other) const { return opaque && isRect && Contains(Filled(bounds), Touched(other.bounds)); }
+bool PixelSpan::Contains(const PixelSpan& other) const {
+  return first.x <= other.first.x && first.y <= other.first.y && last.x >= other.last.x && last.y >= other.last.y;
+}
+
+bool PixelSpan::Meets(const PixelSpan& other) const { return !Within(other).IsEmpty(); }
+
+PixelSpan PixelSpan::Within(const PixelSpan& other) const {
+  return {glm::max(first, other.first), glm::min(last, other.last)};
+}
+
+PixelSpan PixelSpan::Around(const PixelSpan& other) const {
+  return {glm::min(first, other.first), glm::max(last, other.last)};
+}
+
+bool Fan::Hides(const Fan& other) const { return opaque && isRect && Filled(bounds).Contains(other.Touched()); }
+
+PixelSpan Fan::Touched() const {
+  return {IntVec2(glm::ceil(bounds.min - 0.5f)), IntVec2(glm::floor(bounds.max - 0.5f))};
+}
 
 bool Fan::IsDrawnLike(const Fan& other) const { return SameBatch(*this, other) && vertexCount == other.vertexCount; }
 
@@ -68,7 +70,7 @@ bool DropHidden(std::vector<Fan>& fans, IntVec2 screen) {
   bool isCovered = false;
   for (std::size_t i = fans.size(); i-- > 0;) {
     const Fan& fan = fans[i];
-    hidden[i] = IsEmpty(Touched(fan.bounds)) ||
+    hidden[i] = fan.Touched().IsEmpty() ||
                 std::ranges::any_of(occluders, [&](const Fan* occluder) { return occluder->Hides(fan); });
     if (hidden[i] || !fan.opaque || !fan.isRect || Area(fan.bounds) < leastArea) continue;
     isCovered = isCovered || fan.Hides({.bounds = whole});

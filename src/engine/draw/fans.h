@@ -8,6 +8,19 @@
 
 namespace wc {
 
+// Whole pixels, by their first and last column and row.
+struct PixelSpan {
+  IntVec2 first, last;
+
+  bool IsEmpty() const { return first.x > last.x || first.y > last.y; }
+  long Area() const { return IsEmpty() ? 0 : long{last.x - first.x + 1} * (last.y - first.y + 1); }
+  bool Contains(const PixelSpan& other) const;
+  bool Meets(const PixelSpan& other) const;
+  PixelSpan Within(const PixelSpan& other) const;
+  PixelSpan Around(const PixelSpan& other) const;
+  Rect Edges() const { return {Vec2(first), Vec2(last + 1)}; }
+};
+
 // A convex polygon of one frame, in the painter's vertices, waiting to be drawn.
 struct Fan {
   Texture* texture = nullptr;
@@ -18,6 +31,8 @@ struct Fan {
   bool isRect = false;  // an upright rectangle, which fills `bounds` whole
 
   bool Hides(const Fan& other) const;
+  // The pixels that it may change: those whose centres lie within its bounds or on them.
+  PixelSpan Touched() const;
   bool IsDrawnLike(const Fan& other) const;  // apart from its vertices
 };
 

@@ -140,9 +140,9 @@ void Painter::Flush(bool endsFrame) {
   const bool isCovered = DropHidden(fans_, screen_);
   if (!std::exchange(isBegun_, true)) renderer_->BeginFrame(isCovered ? std::nullopt : std::optional(kBackground));
   if (endsFrame && isWhole_) {
-    backdrop_.Draw(fans_, vertices_, textures_.changes(), screen_, *renderer_, indices_);
+    frames_.Draw(fans_, vertices_, textures_.changes(), screen_, *renderer_, indices_);
   } else {
-    backdrop_.Forget();
+    frames_.Forget();
     DrawFans(*renderer_, fans_, vertices_, indices_);
   }
   isWhole_ = false;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/current.h"
-#include "engine/draw/backdrop_cache.h"
 #include "engine/draw/fans.h"
+#include "engine/draw/frame_cache.h"
 #include "engine/draw/texture_cache.h"
 #include "engine/scene/placement.h"
 
@@ -19,8 +19,7 @@ struct Ink {
 };
 
 // Draws the scene, gathering what its components draw into as few calls to the renderer as it can. What an opaque
-// rectangle hides is not drawn, and the bottom of the picture that has not changed since the last frame is copied
-// from a texture of its own.
+// rectangle hides is not drawn, and what has not changed since the last frame is copied from the last picture.
 class Painter : public Current<Painter> {
  public:
   Painter();
@@ -61,7 +60,7 @@ class Painter : public Current<Painter> {
 
   Renderer* renderer_ = nullptr;
   TextureCache textures_;
-  BackdropCache backdrop_;
+  FrameCache frames_;
   Transform worldToPixels_;
   IntVec2 screen_{0, 0};
   std::vector<Item> items_;
