@@ -32,13 +32,15 @@ void ScreensFilled(benchmark::State& state, const View& view) {
   player.Wait(2);
   auto& meter = static_cast<FillMeter&>(player.device.window.renderer());
   for (auto _ : state) {
-    double screens = 0;
+    double screens = 0, draws = 0;
     for (int frame = 0; frame < 60; ++frame) {
       player.Step();
       player.engine().Draw();
       screens += meter.ScreensFilled();
+      draws += meter.Draws();
     }
     state.counters["screens_per_frame"] = screens / 60;
+    state.counters["draws_per_frame"] = draws / 60;
   }
 }
 

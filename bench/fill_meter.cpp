@@ -39,12 +39,14 @@ double AreaWithin(Polygon polygon, const Rect& area) {
 
 void FillMeter::BeginFrame(std::optional<Color> background) {
   pixels_ = background ? static_cast<double>(screen_.x) * screen_.y : 0;
+  draws_ = 0;
   renderer_->BeginFrame(background);
 }
 
 void FillMeter::DrawInto(Texture* target) { renderer_->DrawInto(target); }
 
 void FillMeter::Draw(const Triangles& triangles) {
+  ++draws_;
   Rect area{{0, 0}, Vec2(screen_)};
   if (triangles.clip) area = {glm::max(area.min, triangles.clip->min), glm::min(area.max, triangles.clip->max)};
   if (area.Size().x > 0 && area.Size().y > 0) {

@@ -12,6 +12,8 @@ class FillMeter : public Renderer {
 
   // Since the last frame began: a clear counts as one screen.
   double ScreensFilled() const { return pixels_ / (static_cast<double>(screen_.x) * screen_.y); }
+  // Calls to draw since the last frame began: each costs the renderer some work of its own.
+  int Draws() const { return draws_; }
 
   std::unique_ptr<Texture> CreateTexture(IntVec2 size) override { return renderer_->CreateTexture(size); }
   std::unique_ptr<Texture> CreateTarget(IntVec2 size) override { return renderer_->CreateTarget(size); }
@@ -25,6 +27,7 @@ class FillMeter : public Renderer {
   std::unique_ptr<Renderer> renderer_;
   IntVec2 screen_;
   double pixels_ = 0;
+  int draws_ = 0;
 };
 
 }  // namespace wc

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   SDL_Window* window = SDL_CreateWindow("Busy", 0, 0, width, height, SDL_WINDOW_OPENGL);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   const SDL_Color colours[] = {{200, 40, 40, 255}, {40, 200, 40, 255}, {40, 40, 200, 255}, {200, 200, 40, 255}};
-  for (Uint64 due = SDL_GetTicks64(); renderer && !SDL_QuitRequested(); due += 16) {
+  for (double due = SDL_GetTicks64(); renderer && !SDL_QuitRequested(); due += 1000.0 / 60) {
     for (int quarter = 0; quarter < 4; ++quarter) {
       const SDL_Color& colour = colours[quarter];
       SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
