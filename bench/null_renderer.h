@@ -8,8 +8,10 @@ namespace wc {
 class NullRenderer : public Renderer {
  public:
   std::unique_ptr<Texture> CreateTexture(IntVec2) override { return std::make_unique<NullTexture>(); }
-  void BeginFrame(Color) override {}
+  std::unique_ptr<Texture> CreateTarget(IntVec2) override { return std::make_unique<NullTexture>(); }
+  void BeginFrame(std::optional<Color>) override {}
   void Draw(const Triangles&) override {}
+  void DrawInto(Texture*) override {}
   Bitmap ReadPixels() override { return {}; }
   void Present() override {}
 

@@ -11,6 +11,7 @@
 #include "platform/desktop/system/desktop_folders.h"
 #include "platform/desktop/system/desktop_notifications.h"
 #include "platform/desktop/system/desktop_shell.h"
+#include "platform/desktop/system/heap.h"
 #include "platform/desktop/system/system_calendar.h"
 #include "platform/files.h"
 #include "platform/image_codec.h"
@@ -42,6 +43,7 @@ std::unique_ptr<LogFile> StartLogFile() {
 }
 
 void RunOnDesktop(const LaunchOptions& options) {
+  KeepLargeBlocksReturnable();
   const Folders folders = FindDesktopFolders();
   const std::optional<Bitmap> icon = DecodeImage(ReadFile(folders.bakedAssets / "app_icon.png").value_or(""));
   AvoidShaderCacheOnFullDisk(folders.cache);

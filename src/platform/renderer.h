@@ -38,9 +38,14 @@ class Renderer {
 
   // Its content is undefined until updated.
   virtual std::unique_ptr<Texture> CreateTexture(IntVec2 size) = 0;
+  // One that can be drawn into, and is drawn from pixel for pixel. Its content is undefined until drawn.
+  virtual std::unique_ptr<Texture> CreateTarget(IntVec2 size) = 0;
 
-  virtual void BeginFrame(Color background) = 0;
+  // Without a background, what is drawn next must cover the whole picture.
+  virtual void BeginFrame(std::optional<Color> background) = 0;
   virtual void Draw(const Triangles& triangles) = 0;
+  // Draws into a texture made by `CreateTarget` until called with none, which goes back to the picture.
+  virtual void DrawInto(Texture* target) = 0;
   // What has been drawn since BeginFrame.
   virtual Bitmap ReadPixels() = 0;
   virtual void Present() = 0;

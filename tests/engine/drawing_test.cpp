@@ -51,6 +51,24 @@ TEST_F(Drawing, StaysRightWhenAFrameOutgrowsTheSharedTexture) {
   }
 }
 
+TEST_F(Drawing, WhatMovesOverAPictureThatIsKeptLeavesNoTrace) {
+  Node& backdrop = canvas.AddChild("backdrop", {0, 0}, kCanvasSize);
+  backdrop.Add<ColorFill>(Rgb(0x00ff00));
+  Square(canvas, kRed, {-200, 0});
+  Node& moving = Square(canvas, kBlue, {0, 0});
+  Node& hidden = Square(canvas, kBlue, {200, 0});
+  Square(canvas, kRed, {200, 0});
+  for (int frame = 0; frame < 12; ++frame) {
+    moving.position.x = frame * 10.f;
+    hidden.position.y = frame * 1.f;
+    Draw();
+    EXPECT_EQ(At(-200, 0), kRed);
+    EXPECT_EQ(At(frame * 10, 0), kBlue) << frame;
+    EXPECT_EQ(At(frame * 10 - 60, 0), kGreen) << frame;
+    EXPECT_EQ(At(200, 0), kRed) << frame;
+  }
+}
+
 TEST_F(Drawing, DrawsTheSameAfterStartingAfresh) {
   Square(canvas, kRed, {-200, 0});
   Square(canvas, kGreen, {0, 0});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@
 
 namespace wc {
 
+class Coverage;
+
 // Pixels, and what they cover in the sprite's own units: y up, from its pivot.
 struct Raster {
   Bitmap bitmap;
@@ -24,9 +27,10 @@ struct TextureSlot {
   Texture* texture = nullptr;  // null for a raster without pixels
   Rect uv;                     // `min` is the top left
   Rect bounds;
-  std::optional<Pixel> plainMiddle;  // of a sliced sprite whose middle is one opaque colour
-  std::unique_ptr<Texture> ownTexture;
-  int generation = -1;  // of the shared textures when it was placed
+  std::optional<Pixel> plainMiddle;          // of a sliced sprite whose middle is one opaque colour
+  std::shared_ptr<const Coverage> coverage;  // of a large raster, by its cells
+  std::uint64_t ownTexture = 0;              // the texture cache's number for a texture of the raster's own
+  int generation = -1;                       // of the shared textures when it was placed
 };
 
 // A picture whose pixels are fetched when it is first drawn, and again if its texture was needed for something else.

@@ -1,8 +1,11 @@
 #include "engine/draw/painter.h"
 
+#include <malloc.h>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/draw/camera.h"
+#include "engine/draw/coverage.h"
 
 namespace wc {
 namespace {
@@ -10,6 +13,8 @@ namespace {
 constexpr Color kBackground = Rgb(0x3b2650);
 // A level is used until it would have to be magnified by more than this.
 constexpr float kMostMagnification = 1.12f;
+// Pixels on screen from which a picture is drawn by the cells of its coverage.
+constexpr float kLeastCellDrawing = 20'000;
 
 Pixel Premultiplied(const Ink& ink) {
   const float alpha = std::clamp(ink.tint.a, 0.f, 1.f);
@@ -26,6 +31,17 @@ std::array<Vec2, 4> Corners(const Rect& rect) {
   return {rect.min, Vec2{rect.max.x, rect.min.y}, rect.max, Vec2{rect.min.x, rect.max.y}};
 }
 
+float PixelArea(const Transform& toPixels, const Rect& rect) {
+  const float determinant = toPixels.xAxis.x * toPixels.yAxis.y - toPixels.xAxis.y * toPixels.yAxis.x;
+  return std::abs(determinant) * rect.Size().x * rect.Size().y;
+}
+
+// As the renderer clips: each edge is rounded by itself.
+Rect WholePixels(const Rect& rect) {
+  const auto snap = [](float value) { return std::round(std::clamp(value, 0.f, 65536.f)); };
+  return {{snap(rect.min.x), snap(rect.min.y)}, {snap(rect.max.x), snap(rect.max.y)}};
+}
+
 }  // namespace
 
 Painter::Painter() : textures_([this] { Flush(); }) {}
@@ -33,14 +49,23 @@ Painter::Painter() : textures_([this] { Flush(); }) {}
 void Painter::Paint(Node& root, Renderer& renderer) {
   renderer_ = &renderer;
   worldToPixels_ = Camera::Get().WorldToRenderer();
+  screen_ = Camera::Get().screenSize;
+  isBegun_ = false;
+  isWhole_ = true;
   Gather(root);
-  renderer.BeginFrame(kBackground);
   for (const Item* item : sorted_) {
     const std::optional<Rect>& clip = item->placement.clip;
-    clip_ = clip ? std::optional(worldToPixels_(*clip)) : std::nullopt;
+    clip_ = clip ? std::optional(WholePixels(worldToPixels_(*clip))) : std::nullopt;
     item->component->Draw(*this, item->placement);
   }
-  Flush();
+  Flush(true);
+  textures_.EndFrame();
+}
+
+void Painter::StartAfresh() {
+  textures_.StartAfresh();
+  // What the last view decoded and typeset lies freed in the heap: give it back, while the curtain hides the cost.
+  malloc_trim(0);
 }
 
 void Painter::Gather(Node& root) {
@@ -76,7 +101,14 @@ void Painter::DrawPart(const TextureSlot& slot, const Rect& source, const Rect& 
                        Ink ink) {
   if (source.Size().x <= 0 || source.Size().y <= 0 || target.Size().x <= 0 || target.Size().y <= 0) return;
   const Vec2 stretch = target.Size() / source.Size();
-  DrawFan(slot, Corners(source), toWorld * Transform::Of(target.min - source.min * stretch, stretch), ink);
+  const Transform toTarget = toWorld * Transform::Of(target.min - source.min * stretch, stretch);
+  if (!slot.texture) return;
+  if (ink.opaque || !slot.coverage || PixelArea(worldToPixels_ * toTarget, source) < kLeastCellDrawing) {
+    return AddFan(&slot, Corners(source), toTarget, ink);
+  }
+  slot.coverage->ForEachRun(slot.bounds, source, [&](const Rect& run, bool isSolid) {
+    AddFan(&slot, Corners(run), toTarget, {ink.tint, ink.additive, ink.opaque || (isSolid && !ink.additive)});
+  });
 }
 
 void Painter::DrawFan(const TextureSlot& slot, std::span<const Vec2> points, const Transform& toWorld, Ink ink) {
@@ -88,17 +120,15 @@ void Painter::Fill(const Rect& rect, const Transform& toWorld, Color color) {
 }
 
 void Painter::AddFan(const TextureSlot* slot, std::span<const Vec2> points, const Transform& toWorld, Ink ink) {
-  Texture* texture = slot ? slot->texture : nullptr;
-  const bool opaque = ink.opaque && ink.tint.a >= 1;
-  const Batch* last = batches_.empty() ? nullptr : &batches_.back();
-  if (!last || texture != last->texture || clip_ != last->clip || opaque != last->opaque) {
-    batches_.push_back({texture, clip_, opaque, vertices_.size(), indices_.size()});
-  }
+  Fan& fan = fans_.emplace_back(Fan{.texture = slot ? slot->texture : nullptr,
+                                    .clip = clip_,
+                                    .opaque = ink.opaque && ink.tint.a >= 1,
+                                    .firstVertex = vertices_.size(),
+                                    .vertexCount = points.size()});
   const Transform toPixels = worldToPixels_ * toWorld;
   const Pixel color = Premultiplied(ink);
-  const int first = static_cast<int>(vertices_.size() - batches_.back().firstVertex);
   for (Vec2 point : points) vertices_.push_back({toPixels(point), color, slot ? UvAt(*slot, point) : Vec2{0, 0}});
-  for (int i = 2; i < std::ssize(points); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+  Measure(fan, vertices_, screen_);
 }
 
 Renderer& Painter::FlushedRenderer() {
@@ -106,18 +136,18 @@ Renderer& Painter::FlushedRenderer() {
   return *renderer_;
 }
 
-void Painter::Flush() {
-  for (std::size_t i = 0; i < batches_.size(); ++i) {
-    const Batch& batch = batches_[i];
-    const bool isLast = i + 1 == batches_.size();
-    const auto vertices = std::span(vertices_).first(isLast ? vertices_.size() : batches_[i + 1].firstVertex);
-    const auto indices = std::span(indices_).first(isLast ? indices_.size() : batches_[i + 1].firstIndex);
-    renderer_->Draw({batch.texture, vertices.subspan(batch.firstVertex), indices.subspan(batch.firstIndex), batch.clip,
-                     batch.opaque});
+void Painter::Flush(bool endsFrame) {
+  const bool isCovered = DropHidden(fans_, screen_);
+  if (!std::exchange(isBegun_, true)) renderer_->BeginFrame(isCovered ? std::nullopt : std::optional(kBackground));
+  if (endsFrame && isWhole_) {
+    frames_.Draw(fans_, vertices_, textures_.changes(), screen_, *renderer_, indices_);
+  } else {
+    frames_.Forget();
+    DrawFans(*renderer_, fans_, vertices_, indices_);
   }
-  batches_.clear();
+  isWhole_ = false;
+  fans_.clear();
   vertices_.clear();
-  indices_.clear();
 }
 
 }  // namespace wc

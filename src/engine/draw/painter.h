@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "base/current.h"
+#include "engine/draw/fans.h"
+#include "engine/draw/frame_cache.h"
 #include "engine/draw/texture_cache.h"
 #include "engine/scene/placement.h"
 
@@ -16,7 +18,8 @@ struct Ink {
   bool opaque = false;    // promises that the pixels hide all beneath
 };
 
-// Draws the scene, gathering what its components draw into as few calls to the renderer as it can.
+// Draws the scene, gathering what its components draw into as few calls to the renderer as it can. What an opaque
+// rectangle hides is not drawn, and what has not changed since the last frame is copied from the last picture.
 class Painter : public Current<Painter> {
  public:
   Painter();
@@ -39,7 +42,7 @@ class Painter : public Current<Painter> {
 
   // For a moment when little is on screen, such as a change of view under a curtain: the pictures of what was shown
   // before no longer take room, so that the shared texture fills seldom, and when the frame costs least.
-  void StartAfresh() { textures_.StartAfresh(); }
+  void StartAfresh();
 
   int uploads() const { return textures_.uploads(); }
 
@@ -49,28 +52,25 @@ class Painter : public Current<Painter> {
     Placement placement;
   };
 
-  // One call to the renderer. All wait until the end of the frame, since a texture that is updated after it has been
-  // drawn from makes the renderer finish its work first.
-  struct Batch {
-    Texture* texture;
-    std::optional<Rect> clip;
-    bool opaque;
-    std::size_t firstVertex, firstIndex;
-  };
-
   void Gather(Node& root);
   void AddFan(const TextureSlot* slot, std::span<const Vec2> points, const Transform& toWorld, Ink ink);
-  void Flush();
+  // All wait until then, since a texture that is updated after it has been drawn from makes the renderer finish its
+  // work first.
+  void Flush(bool endsFrame = false);
 
   Renderer* renderer_ = nullptr;
   TextureCache textures_;
+  FrameCache frames_;
   Transform worldToPixels_;
+  IntVec2 screen_{0, 0};
   std::vector<Item> items_;
   std::vector<const Item*> sorted_;
-  std::optional<Rect> clip_;
-  std::vector<Batch> batches_;
+  std::optional<Rect> clip_;  // in whole pixels
+  std::vector<Fan> fans_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
+  bool isBegun_ = false;
+  bool isWhole_ = true;  // nothing of the frame has been drawn yet
 };
 
 }  // namespace wc

@@ -4,10 +4,13 @@
 #include <bit>
 #include <glm/common.hpp>
 
+#include "engine/draw/coverage.h"
+
 namespace wc {
 namespace {
 
 constexpr int kLargestShared = 320'000;  // pixels; anything bigger gets a texture of its own
+constexpr long kOwnTextureFrames = 300;  // that a texture of its own is kept without being drawn
 
 // Two channels at a time, each in sixteen bits of a word.
 Pixel Average(Pixel a, Pixel b, Pixel c, Pixel d) {
@@ -64,12 +67,21 @@ Bitmap Bordered(const Bitmap& bitmap) {
 
 const TextureSlot& TextureCache::Slot(SpriteData& sprite, int level, Renderer& renderer) {
   TextureSlot& slot = sprite.slots[level];
-  if (slot.ownTexture || slot.generation == generation_) return slot;
+  if (slot.ownTexture) {
+    if (const auto own = own_.find(slot.ownTexture); own != own_.end()) {
+      own->second.lastFrame = frame_;
+      return slot;
+    }
+    slot.ownTexture = 0;
+  } else if (slot.generation == generation_) {
+    return slot;
+  }
 
   Raster raster = sprite.load();
   for (int i = 0; i < level; ++i) raster = Halved(raster);
   slot.bounds = raster.bounds;
   slot.plainMiddle = sprite.stretch ? PlainColourOf(raster, *sprite.stretch) : std::nullopt;
+  slot.coverage = Coverage::Of(raster.bitmap);
   if (!raster.bitmap.pixels.empty()) Place(raster.bitmap, slot, renderer);
   slot.generation = generation_;
   ++uploads_;
@@ -79,14 +91,27 @@ const TextureSlot& TextureCache::Slot(SpriteData& sprite, int level, Renderer& r
 void TextureCache::StartAfresh() {
   free_.Clear();
   ++generation_;
+  ++changes_;
+  Forget(frame_ - 1);
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  if (frame_ % kOwnTextureFrames == 0) Forget(frame_ - kOwnTextureFrames);
+}
+
+void TextureCache::Forget(long unusedSince) {
+  if (std::erase_if(own_, [&](const auto& entry) { return entry.second.lastFrame < unusedSince; }) > 0) ++changes_;
 }
 
 void TextureCache::Place(const Bitmap& bitmap, TextureSlot& slot, Renderer& renderer) {
   const IntVec2 size{bitmap.width, bitmap.height};
   if (size.x * size.y > kLargestShared || std::max(size.x, size.y) > kSharedSide / 2) {
-    slot.ownTexture = renderer.CreateTexture(size);
-    slot.ownTexture->Update({0, 0}, bitmap);
-    slot.texture = slot.ownTexture.get();
+    OwnTexture& own = own_[slot.ownTexture = ++lastOwn_];
+    own = {renderer.CreateTexture(size), frame_};
+    own.texture->Update({0, 0}, bitmap);
+    ++changes_;
+    slot.texture = own.texture.get();
     slot.uv = {{0, 0}, {1, 1}};
     return;
   }

@@ -63,6 +63,16 @@ long ChildProgram::PeakMemory() const {
   return kilobytes * 1024;
 }
 
+double ChildProgram::CpuSeconds() const {
+  std::ifstream stat("/proc/" + std::to_string(id_) + "/stat");
+  std::string field;
+  // The name in the second field has no blank; the user's and the system's clock ticks are the 14th and 15th.
+  for (int i = 1; i < 14; ++i) stat >> field;
+  long user = 0, system = 0;
+  stat >> user >> system;
+  return static_cast<double>(user + system) / sysconf(_SC_CLK_TCK);
+}
+
 ChildProgram::Variables PrivateDesktop(const std::filesystem::path& home) {
   return {{"XDG_DATA_HOME", home / "data"},   {"XDG_CACHE_HOME", home / "cache"}, {"XDG_CONFIG_HOME", home / "config"},
           {"XDG_STATE_HOME", home / "state"}, {"SDL_AUDIODRIVER", "dummy"},       {"LANGUAGE", "en"}};

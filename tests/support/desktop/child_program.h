@@ -29,6 +29,8 @@ class ChildProgram {
   std::string Errors() const;
   // In bytes, while it is running.
   long PeakMemory() const;
+  // Of all its threads, so far.
+  double CpuSeconds() const;
 
  private:
   TempFolder streams_;

@@ -22,8 +22,10 @@ class ResizableRenderer : public Renderer {
         inner_(MakeOffscreenRenderer({std::max(window.PixelSize().x, 2304), std::max(window.PixelSize().y, 1728)})) {}
 
   std::unique_ptr<Texture> CreateTexture(IntVec2 size) override { return inner_->CreateTexture(size); }
-  void BeginFrame(Color background) override { inner_->BeginFrame(background); }
+  std::unique_ptr<Texture> CreateTarget(IntVec2 size) override { return inner_->CreateTarget(size); }
+  void BeginFrame(std::optional<Color> background) override { inner_->BeginFrame(background); }
   void Draw(const Triangles& triangles) override { inner_->Draw(triangles); }
+  void DrawInto(Texture* target) override { inner_->DrawInto(target); }
   void Present() override { inner_->Present(); }
 
   Bitmap ReadPixels() override {

@@ -10,10 +10,12 @@ static_assert(sizeof(Pixel) == sizeof(SDL_Color));
 
 class SdlTexture : public Texture {
  public:
-  SdlTexture(SDL_Renderer* renderer, IntVec2 size)
-      : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)) {
+  SdlTexture(SDL_Renderer* renderer, IntVec2 size, SDL_TextureAccess access)
+      : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y)),
+        size_(size),
+        isTarget_(access == SDL_TEXTUREACCESS_TARGET) {
     if (!texture_) ThrowSdlError("cannot make a texture");
-    SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(get(), access == SDL_TEXTUREACCESS_TARGET ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
 
   void Update(IntVec2 topLeft, const Bitmap& bitmap) override {
@@ -23,9 +25,13 @@ class SdlTexture : public Texture {
   }
 
   SDL_Texture* get() const { return texture_.get(); }
+  IntVec2 size() const { return size_; }
+  bool isTarget() const { return isTarget_; }
 
  private:
   SdlPtr<SDL_Texture> texture_;
+  IntVec2 size_;
+  bool isTarget_;
 };
 
 Uint8 Channel(float value) { return std::lround(std::clamp(value, 0.f, 1.f) * 255); }
@@ -56,16 +62,51 @@ IntVec2 SdlRenderer::PixelSize() const {
 }
 
 std::unique_ptr<Texture> SdlRenderer::CreateTexture(IntVec2 size) {
-  return std::make_unique<SdlTexture>(renderer_.get(), size);
+  return std::make_unique<SdlTexture>(renderer_.get(), size, SDL_TEXTUREACCESS_STATIC);
 }
 
-void SdlRenderer::BeginFrame(Color background) {
+std::unique_ptr<Texture> SdlRenderer::CreateTarget(IntVec2 size) {
+  return std::make_unique<SdlTexture>(renderer_.get(), size, SDL_TEXTUREACCESS_TARGET);
+}
+
+void SdlRenderer::BeginFrame(std::optional<Color> background) {
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  SDL_SetRenderDrawColor(renderer_.get(), Channel(background.r), Channel(background.g), Channel(background.b), 255);
+  if (!background) return;
+  SDL_SetRenderDrawColor(renderer_.get(), Channel(background->r), Channel(background->g), Channel(background->b), 255);
   SDL_RenderClear(renderer_.get());
 }
 
-void SdlRenderer::Draw(const Triangles& triangles) {
+void SdlRenderer::DrawInto(Texture* target) {
+  const auto* texture = static_cast<SdlTexture*>(target);
+  if (SDL_SetRenderTarget(renderer_.get(), texture ? texture->get() : nullptr) != 0) {
+    ThrowSdlError("cannot draw into a texture");
+  }
+  targetSize_ = texture ? texture->size() : IntVec2{0, 0};
+}
+
+// OpenGL draws into a texture upside down, and so rounds the other way where an edge runs through the middle of a row
+// of pixels. Drawn upside down, and drawn from upside down, a texture has the very pixels that the window would.
+Triangles SdlRenderer::Flipped(const Triangles& triangles) {
+  const auto* texture = static_cast<const SdlTexture*>(triangles.texture);
+  const bool isFromTarget = texture && texture->isTarget(), isIntoTarget = targetSize_.y > 0;
+  if (!isFromTarget && !isIntoTarget) return triangles;
+  flipped_.assign(triangles.vertices.begin(), triangles.vertices.end());
+  const float height = static_cast<float>(targetSize_.y);
+  for (Vertex& vertex : flipped_) {
+    if (isIntoTarget) vertex.position.y = height - vertex.position.y;
+    if (isFromTarget) vertex.uv.y = 1 - vertex.uv.y;
+  }
+  Triangles flipped = triangles;
+  flipped.vertices = flipped_;
+  if (isIntoTarget && triangles.clip) {
+    flipped.clip = Rect{{triangles.clip->min.x, height - triangles.clip->max.y},
+                        {triangles.clip->max.x, height - triangles.clip->min.y}};
+  }
+  return flipped;
+}
+
+void SdlRenderer::Draw(const Triangles& given) {
+  const Triangles triangles = Flipped(given);
   const SDL_Rect clip = WholePixels(triangles.clip.value_or(Rect{}));
   // SDL would take an empty clip for none at all.
   if (triangles.indices.empty() || (triangles.clip && SDL_RectEmpty(&clip))) return;

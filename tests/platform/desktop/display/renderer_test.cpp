@@ -66,6 +66,26 @@ TEST(Renderer, ChangingOrFreeingATextureLeavesEarlierDrawsAlone) {
   EXPECT_EQ(renderer->ReadPixels().pixels, (std::vector{kRed, kBlue, kRed, kGreen}));
 }
 
+// Edges through the middle of pixels, and a clip, are where drawing into a texture could round otherwise.
+TEST(Renderer, ATextureDrawnIntoAndCopiedGivesTheSamePixels) {
+  const auto renderer = MakeOffscreenRenderer({4, 4});
+  const auto paint = [&] {
+    DrawBox(*renderer, {{0, 0}, {4, 4}}, kBlue, {.opaque = true});
+    DrawBox(*renderer, {{0.5f, 1.5f}, {3.5f, 2.5f}}, kHalfRed);
+    DrawBox(*renderer, {{0, 0}, {4, 4}}, kGreen, {.clip = Rect{{3, 0}, {4, 1}}});
+  };
+  renderer->BeginFrame(kWhite);
+  paint();
+  const Bitmap direct = renderer->ReadPixels();
+  const auto target = renderer->CreateTarget({4, 4});
+  renderer->DrawInto(target.get());
+  paint();
+  renderer->DrawInto(nullptr);
+  renderer->BeginFrame(kWhite);
+  DrawBox(*renderer, {{0, 0}, {4, 4}}, kPlain, {.texture = target.get(), .opaque = true});
+  EXPECT_EQ(renderer->ReadPixels().pixels, direct.pixels);
+}
+
 TEST(Renderer, OffscreenGivesTheWindowsSmoothPixels) {
   const auto paint = [](Renderer& renderer) {
     const auto texture = renderer.CreateTexture({3, 1});

@@ -1,0 +1,106 @@
+#include "engine/draw/fans.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+
+namespace wc {
+namespace {
+
+// Only the largest rectangles are worth testing every fan beneath against.
+constexpr std::size_t kMostOccluders = 24;
+constexpr float kLeastOccluderShare = 0.005f;  // of the screen
+
+// A rectangle fills the pixels whose centres lie within it.
+PixelSpan Filled(const Rect& rect) {
+  return {IntVec2(glm::floor(rect.min - 0.5f)) + 1, IntVec2(glm::ceil(rect.max - 0.5f)) - 1};
+}
+
+float Area(const Rect& rect) { return std::max(rect.Size().x, 0.f) * std::max(rect.Size().y, 0.f); }
+
+bool SameBatch(const Fan& a, const Fan& b) {
+  return a.texture == b.texture && a.clip == b.clip && a.opaque == b.opaque;
+}
+
+}  // namespace
+
+bool PixelSpan::Contains(const PixelSpan& other) const {
+  return first.x <= other.first.x && first.y <= other.first.y && last.x >= other.last.x && last.y >= other.last.y;
+}
+
+bool PixelSpan::Meets(const PixelSpan& other) const { return !Within(other).IsEmpty(); }
+
+PixelSpan PixelSpan::Within(const PixelSpan& other) const {
+  return {glm::max(first, other.first), glm::min(last, other.last)};
+}
+
+PixelSpan PixelSpan::Around(const PixelSpan& other) const {
+  return {glm::min(first, other.first), glm::max(last, other.last)};
+}
+
+bool Fan::Hides(const Fan& other) const { return opaque && isRect && Filled(bounds).Contains(other.Touched()); }
+
+PixelSpan Fan::Touched() const {
+  return {IntVec2(glm::ceil(bounds.min - 0.5f)), IntVec2(glm::floor(bounds.max - 0.5f))};
+}
+
+bool Fan::IsDrawnLike(const Fan& other) const { return SameBatch(*this, other) && vertexCount == other.vertexCount; }
+
+void Measure(Fan& fan, std::span<const Vertex> vertices, IntVec2 screen) {
+  const auto points = vertices.subspan(fan.firstVertex, fan.vertexCount);
+  Rect box{points.front().position, points.front().position};
+  for (const Vertex& vertex : points) {
+    box.min = glm::min(box.min, vertex.position);
+    box.max = glm::max(box.max, vertex.position);
+  }
+  // The corners in the order that a rectangle's fan gives them, or turned by a quarter.
+  const auto at = [&](int i) { return points[i].position; };
+  fan.isRect =
+      points.size() == 4 && ((at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x) ||
+                             (at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y));
+  Rect within{{0, 0}, Vec2(screen)};
+  if (fan.clip) within = {glm::max(within.min, fan.clip->min), glm::min(within.max, fan.clip->max)};
+  fan.bounds = {glm::max(box.min, within.min), glm::min(box.max, within.max)};
+}
+
+bool DropHidden(std::vector<Fan>& fans, IntVec2 screen) {
+  const Rect whole{{0, 0}, Vec2(screen)};
+  const float leastArea = kLeastOccluderShare * Area(whole);
+  std::vector<const Fan*> occluders;
+  std::vector<bool> hidden(fans.size());
+  bool isCovered = false;
+  for (std::size_t i = fans.size(); i-- > 0;) {
+    const Fan& fan = fans[i];
+    hidden[i] = fan.Touched().IsEmpty() ||
+                std::ranges::any_of(occluders, [&](const Fan* occluder) { return occluder->Hides(fan); });
+    if (hidden[i] || !fan.opaque || !fan.isRect || Area(fan.bounds) < leastArea) continue;
+    isCovered = isCovered || fan.Hides({.bounds = whole});
+    if (occluders.size() < kMostOccluders) occluders.push_back(&fan);
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < fans.size(); ++i) {
+    if (!hidden[i]) fans[kept++] = fans[i];
+  }
+  fans.resize(kept);
+  return isCovered;
+}
+
+void DrawFans(Renderer& renderer, std::span<const Fan> fans, std::span<const Vertex> vertices,
+              std::vector<int>& indices) {
+  for (std::size_t first = 0; first < fans.size();) {
+    std::size_t end = first + 1;
+    while (end < fans.size() && SameBatch(fans[end], fans[first])) ++end;
+    const std::size_t base = fans[first].firstVertex;
+    indices.clear();
+    for (const Fan& fan : fans.subspan(first, end - first)) {
+      const int start = static_cast<int>(fan.firstVertex - base);
+      for (int i = 2; i < static_cast<int>(fan.vertexCount); ++i)
+        indices.insert(indices.end(), {start, start + i - 1, start + i});
+    }
+    const Fan& last = fans[end - 1];
+    renderer.Draw({fans[first].texture, vertices.subspan(base, last.firstVertex + last.vertexCount - base), indices,
+                   fans[first].clip, fans[first].opaque});
+    first = end;
+  }
+}
+
+}  // namespace wc
