@@ -15,6 +15,10 @@
 namespace wc {
 namespace {
 
+// In the profile, which is the record of a payment: 1 from the classic result's gold until its game is deleted. A
+// saved game found beside it is the paid one, which a crash kept from being deleted.
+constexpr char kPaidGameKey[] = "CLASSICRESULTPAID";
+
 const std::filesystem::path& DataFolder() { return Device::Get().folders.data; }
 
 bool IsShown(PopupType popup) { return World::FindShown(PopupAddress(popup)) != nullptr; }
@@ -38,8 +42,12 @@ std::vector<PANEL_DATA> PanelsOf(const BoardState& board) {
 
 }  // namespace
 
-void Data_Manager::SaveGameData() {
+void Data_Manager::SaveGameData(Durability durability) {
   if (IsShown(PopupType::RESULT) || IsShown(PopupType::RESULT_STAGE)) return DeleteSaveData();
+  if (Profile().GetExtraItem(kPaidGameKey) == 1) {
+    Profile().SetExtraItem(kPaidGameKey, 0);
+    Profile().Save();  // the paid game could not be deleted: this one replaces it, and must not go in its name
+  }
   const Simulator& model = *m_Game_Manager->currentSimulator;
   const GAMESCENE_DATA game{
       .m_Score = std::max(m_Score, model.score),  // during a slide only the model has the turn's points yet
@@ -57,15 +65,35 @@ void Data_Manager::SaveGameData() {
       .mapSize = model.m_StageData->mapSize,
       .itemUseCount = std::vector(m_itemUseCount.begin(), m_itemUseCount.end()),
   };
-  WriteSavedGame(DataFolder(), game);
-  Profile().Save();  // it holds the items spent on this board and the animals met on it
+  WriteSavedGame(DataFolder(), game, durability);
+  Profile().Save(durability);  // it holds the items spent on this board and the animals met on it
 }
 
 void Data_Manager::DeleteSaveData() {
   if (DeleteFile(SavedGamePath(DataFolder()))) m_GameSceneData.reset();
 }
 
+void Data_Manager::PayClassicResult(int gold) {
+  PlayerData& profile = Profile();
+  profile.SetExtraItem(kPaidGameKey, 1);
+  if (isLoadGameResultOn) {
+    profile.Save();
+  } else {
+    AddCoin(gold);  // the gold and the mark in one write
+  }
+  ForgetPaidGame();
+}
+
+void Data_Manager::ForgetPaidGame() {
+  if (Profile().GetExtraItem(kPaidGameKey) != 1) return;
+  DeleteSaveData();
+  if (std::filesystem::exists(SavedGamePath(DataFolder()))) return;  // to be tried again
+  Profile().SetExtraItem(kPaidGameKey, 0);
+  Profile().Save();
+}
+
 bool Data_Manager::LoadDataCheck() {
+  ForgetPaidGame();
   m_GameSceneData = ReadSavedGame(DataFolder());
   if (!m_GameSceneData) return false;
   m_GameSceneData->mapSize = std::max(m_GameSceneData->mapSize, MAPSIZE::MAP_4x4);
