@@ -7,6 +7,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "platform/files.h"
+#include "rewards/gold_box/gold_box_key_popup.h"
 #include "state/hub/data_manager.h"
 #include "state/records/saved_game_file.h"
 #include "ui/hud/classic/ui_classic_info.h"
@@ -38,6 +39,13 @@ std::vector<PANEL_DATA> PanelsOf(const BoardState& board) {
                       .goldBoxKey = cell->goldboxkey});
   }
   return panels;
+}
+
+// A crash after a key was stored and before its turn was written leaves the key on the board as well.
+void ForgetStoredKey(GAMESCENE_DATA& game) {
+  const StoredSettings& settings = Settings();
+  if (settings.GetInt(kGoldBoxOpenKey) != 1 || game.m_Score >= settings.GetInt(kStoredKeyScoreKey)) return;
+  for (PANEL_DATA& panel : game.m_PanelList) panel.goldBoxKey = false;
 }
 
 }  // namespace
@@ -102,6 +110,7 @@ bool Data_Manager::LoadDataCheck() {
 
 void Data_Manager::LoadGameData() {
   GAMESCENE_DATA& game = *m_GameSceneData;
+  ForgetStoredKey(game);
   // Bonuses that were in flight count now, and only once.
   game.m_Score = std::accumulate(game.m_TempAddScore->begin(), game.m_TempAddScore->end(), game.m_Score);
   game.m_TempAddScore->clear();
