@@ -11,7 +11,8 @@ bool Data_Manager::IsGameRunning() const { return MainSceneScript::isGameStarted
 
 bool Data_Manager::IsClassicGameToKeep() const {
   if (!MainSceneScript::isGameStarted || MainSceneScript::mode != GameMode::Classic) return false;
-  return !isGameOver || (m_Game_Manager->currentSimulator->over && !isScoreAnim);
+  const Simulator* model = m_Game_Manager->currentSimulator.get();
+  return !isGameOver || (model && model->over && !isScoreAnim);
 }
 
 void Data_Manager::SaveRunningClassicGame(Durability durability) {
