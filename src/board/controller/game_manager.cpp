@@ -44,6 +44,16 @@ void Game_Manager::Init() {
   ++unfinishedTurns_;
   DrawPanel();
   EndTurnAfterSlide(true);
+  // A game kept at its last chance opens there again.
+  if (Hub().isContinueGame && !currentSimulator->movesAvailable()) {
+    currentSimulator->over = true;
+    StartSequence(OfferLastChanceAgain());
+  }
+}
+
+Sequence Game_Manager::OfferLastChanceAgain() {
+  co_await Until([] { return MainSceneScript::isGameStarted && !Data_Manager::isSceneLoading; });
+  Hub().GameOver();
 }
 
 void Game_Manager::SetUpModel() {
@@ -106,6 +116,7 @@ void Game_Manager::EndTurnAfterSlide(bool wasRedrawn) {
     if (!turnHasMerge_) ActionSet::OnMergeComplete.FireAndClear();
     if (wasRedrawn && currentSimulator->IsClassic()) CollectMusicPiece();
     --unfinishedTurns_;
+    if (currentSimulator->IsClassic()) Hub().OnTurnSettled();
     ClearWhenSettled();
   });
 }

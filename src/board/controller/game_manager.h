@@ -76,6 +76,7 @@ class Game_Manager : public Component {
  private:
   // game_manager.cpp
   void SetUpModel();
+  Sequence OfferLastChanceAgain();
   void WarnOfFewMoves();
   Sequence SimulatorDraw(bool isMove, bool isOver);
   void EndTurnAfterSlide(bool wasRedrawn);

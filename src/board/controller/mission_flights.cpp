@@ -76,7 +76,10 @@ void Game_Manager::StoreMergedKey() const {
   const auto tookKey = [](const std::optional<SimCell>& cell) {
     return cell && cell->mergedFrom && std::ranges::any_of(*cell->mergedFrom, &SimCell::goldboxkey);
   };
-  if (std::ranges::any_of(currentSimulator->grid, tookKey)) Settings().SetInt(kGoldBoxOpenKey, 1);
+  if (!std::ranges::any_of(currentSimulator->grid, tookKey)) return;
+  // First the mark of the boards that still hold this key: the turn that took it is written only once it has settled.
+  Settings().SetInt(kStoredKeyScoreKey, currentSimulator->score);
+  Settings().SetInt(kGoldBoxOpenKey, 1);
 }
 
 void Game_Manager::GoldKeyEffect(int x, int y) { StartSequence(GoldKeyEffectCo({x, y})); }

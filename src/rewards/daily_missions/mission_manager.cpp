@@ -11,6 +11,9 @@ namespace wc {
 namespace {
 
 constexpr char kDateSetting[] = "Mission_Date";
+// In the profile: the set's day times 16, plus a bit for each paid mission and one for the all-clear.
+constexpr char kPaidMissionsKey[] = "MISSIONPAID";
+constexpr int kPaidBitsPerDay = 16;
 
 // Counts a block toward an open mission, and tells whether the report completes it.
 bool Advance(MissionDataFile& mission, int blockNum, int score) {
@@ -26,6 +29,8 @@ void Mission_Manager::Start() {
   const DateTime setDay = DateTime::FromStampText(Settings().GetString(kDateSetting), today.AddDays(-1));
   const bool isNewDay = today > setDay.NearestMidnight();
   isNewDay ? CreateNewDailyMission() : LoadFromFile();
+  setDay_ = (isNewDay ? today : setDay.NearestMidnight()).DayNumber();
+  TakePaymentsFromProfile();
   SaveToFile(isNewDay ? Durability::kFlushed : Durability::kCached);
   // After the file, so that a crash in between cannot pass yesterday's missions off as today's.
   if (isNewDay) Settings().SetString(kDateSetting, today.ToStampText());
@@ -48,6 +53,25 @@ void Mission_Manager::LoadFromFile() {
   m_CurrentMission = std::move(stored->m_MissionData_List);
   ClearMissionCount = stored->ClearMissionCount;
   isRewardAllClear = stored->rewardAllClear;
+}
+
+// A crash between the profile's write and this file's leaves the payment in the profile alone.
+void Mission_Manager::TakePaymentsFromProfile() {
+  const int mark = Profile().GetExtraItem(kPaidMissionsKey);
+  if (mark < 0 || mark / kPaidBitsPerDay != setDay_) return;
+  for (int i = 0; i < std::ssize(m_CurrentMission); ++i) {
+    MissionDataFile& mission = m_CurrentMission[i];
+    if ((mark >> i & 1) == 0 || mission.isRewarded == 1) continue;
+    if (mission.isCleared != 1) ++ClearMissionCount;
+    mission.isRewarded = mission.isCleared = 1;
+  }
+  if (mark >> kDailyMissionCount & 1) isRewardAllClear = true;
+}
+
+void Mission_Manager::NotePaid(int index) const {
+  const int mark = Profile().GetExtraItem(kPaidMissionsKey);
+  const int paid = mark >= 0 && mark / kPaidBitsPerDay == setDay_ ? mark % kPaidBitsPerDay : 0;
+  Profile().SetExtraItem(kPaidMissionsKey, setDay_ * kPaidBitsPerDay + (paid | 1 << index));
 }
 
 void Mission_Manager::SaveToFile(Durability durability) const {

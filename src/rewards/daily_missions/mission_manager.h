@@ -31,6 +31,9 @@ class Mission_Manager : public Component {
   void MissionButtonActive(bool flag) { m_MissionButton->SetActive(flag); }
   // Waits for the disk only when asked to, as every turn writes.
   void SaveToFile(Durability durability = Durability::kCached) const;
+  // Notes in the profile, which is the record of a payment, that mission `index` (or the all-clear, at
+  // `kDailyMissionCount`) is paid; the gold is to be stored with it. The missions follow the profile at each start.
+  void NotePaid(int index) const;
 
   void Start() override;
   void LateUpdate() override;
@@ -40,7 +43,9 @@ class Mission_Manager : public Component {
   void CreateNewDailyMission();
   void LoadFromFile();
   void Clear(MissionDataFile& mission);
+  void TakePaymentsFromProfile();
 
+  int setDay_ = 0;  // the day of the set, as a `DateTime::DayNumber`
   bool isUnsaved_ = false;
 };
 

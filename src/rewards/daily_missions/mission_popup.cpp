@@ -40,17 +40,19 @@ void MissionPopup::ClickButton(int idx) {
   Hub().Play_SFX(SFX::REWARDCLICK);
   mission.isRewarded = mission.isCleared = 1;
   Missions().MissionMark(false);
+  Missions().NotePaid(idx);
   Pay(*m_MissionButton[idx], mission.RewardCoin, "GD_CLASSIC_MISSION");
 }
 
 void MissionPopup::ClickAllClearButton() {
   Missions().isRewardAllClear = true;
+  Missions().NotePaid(kDailyMissionCount);
   Pay(*m_MissionAllClear, Hub().gameSettingDict["DAILY_MISSION_REWARD"], "GD_CLASSIC_MISSION_ALL");
 }
 
 void MissionPopup::Pay(const Button& button, int gold, const char* reportName) {
-  Missions().SaveToFile(Durability::kFlushed);  // on the disk before the gold is, so that no crash can pay twice
-  Hub().AddCoinData(gold);
+  Hub().AddCoinData(gold);  // and the note of its payment, in one write
+  Missions().SaveToFile(Durability::kFlushed);
   Data_Manager::GA_Event_Service("Gold_reward", reportName);
   Hub().CoinFly(button.node().WorldPosition(), m_CoinDesPos->WorldPosition(), true);
   ShowPrizes();

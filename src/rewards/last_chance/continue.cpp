@@ -34,9 +34,10 @@ void Button_Manager::GameOver_Continue2(Node& window) {
   const int price = ChancePopup::Price(ChancePopup::isSale);
   if (Hub().m_Coin < price) return MainScene().OpenNoti(Phrase("NEED_GOLD"));
   Data_Manager::GA_Event_GoldCashSpend("GOLD_CONTINUE");
+  // The board that the gold buys is written first: a crash in between may give the continue, never take the gold.
+  ContinueSuccessGold();
   Hub().UseCoin(price);
   Hub().Play_SFX(SFX::COIN_SOUND);
-  ContinueSuccessGold();
 }
 
 void Button_Manager::ContinueSuccessGold() {
@@ -53,6 +54,7 @@ void Button_Manager::ContinueSuccess() {
   ++hub.m_Continue_Count;
   hub.m_Touch_Manager->drag_Direction = DRAG_DIRECTION::NONE;
   Music().StartAudioAnyway();
+  hub.SaveRunningClassicGame();
 }
 
 void Button_Manager::GameOver_GiveUp2(Node& window) {

@@ -11,6 +11,7 @@
 #include "board_view/blocks/pos_corrention.h"
 #include "engine/scene/node.h"
 #include "music/sound_set.h"
+#include "platform/files.h"
 #include "platform/online/analytics.h"
 #include "state/hub/game_context.h"
 #include "state/hub/init.h"
@@ -144,8 +145,15 @@ class Data_Manager : public Component, public IInit {
   // Reads the file into `m_GameSceneData`; true when it holds a game worth resuming.
   bool LoadDataCheck();
   // Writes the running classic game, and the profile with it.
-  void SaveGameData();
+  void SaveGameData(Durability durability = Durability::kFlushed);
   void DeleteSaveData();
+  // Writes a classic game that is under way or at its last chance, as `SaveGameData` does.
+  void SaveRunningClassicGame(Durability durability = Durability::kFlushed);
+  // A classic turn has settled. It is written at once, so that a crash loses at most the turn in hand.
+  void OnTurnSettled() { SaveRunningClassicGame(Durability::kCached); }
+  // Pays the classic result's gold, or none for a game whose gold was paid before, and then deletes the game. A crash
+  // at any point of it neither loses the gold nor leaves a game that pays again.
+  void PayClassicResult(int gold);
   void OnFocusChanged(bool hasFocus) override;
   void OnQuit() override { SaveRunningClassicGame(); }
 
@@ -285,7 +293,10 @@ class Data_Manager : public Component, public IInit {
   void ShowProfileGold();
 
   bool IsGameRunning() const;
-  void SaveRunningClassicGame();
+  // Also a lost game, until its end bonus begins: it opens again at its last chance.
+  bool IsClassicGameToKeep() const;
+  // Deletes a game whose result the profile says it has paid.
+  void ForgetPaidGame();
   void LoadGameData();
 
   Sequence GameOverText();

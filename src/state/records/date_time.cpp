@@ -64,6 +64,8 @@ DateTime DateTime::FromBinary(int64_t stamp) {
 
 DateTime DateTime::NearestMidnight() const { return {floor<days>(ticks_ + 12h), zone_}; }
 
+int DateTime::DayNumber() const { return static_cast<int>(floor<days>(ticks_).count()); }
+
 int64_t DateTime::ToBinary() const {
   if (zone_ == Zone::kLocal) return (InstantOfLocalReading(ticks_).count() & kTicksMask) | kLocalBit;
   return ticks_.count() | (zone_ == Zone::kUtc ? kUtcBit : 0);

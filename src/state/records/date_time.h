@@ -41,6 +41,8 @@ class DateTime {
   // A stored date is its midnight in the time zone where it was written, and reads back hours off in another one.
   // This is the date that it names, for a journey of less than half a day's difference.
   DateTime NearestMidnight() const;
+  // Whole days since the first of January of year 1: a day where only a number can be stored.
+  int DayNumber() const;
 
   bool operator==(const DateTime& other) const { return ticks_ == other.ticks_; }
   std::strong_ordering operator<=>(const DateTime& other) const { return ticks_.count() <=> other.ticks_.count(); }

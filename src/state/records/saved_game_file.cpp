@@ -104,8 +104,8 @@ std::optional<GAMESCENE_DATA> ReadSavedGame(const std::filesystem::path& dataFol
   return {};
 }
 
-bool WriteSavedGame(const std::filesystem::path& dataFolder, const GAMESCENE_DATA& game) {
-  return WriteRecordFile(SavedGamePath(dataFolder), SavedGameType(), nrbf::ToValue(game), Durability::kFlushed);
+bool WriteSavedGame(const std::filesystem::path& dataFolder, const GAMESCENE_DATA& game, Durability durability) {
+  return WriteRecordFile(SavedGamePath(dataFolder), SavedGameType(), nrbf::ToValue(game), durability);
 }
 
 }  // namespace wc

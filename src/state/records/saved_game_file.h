@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "board/rules/saved_game.h"
+#include "platform/files.h"
 
 // The unfinished classic game in the data folder.
 namespace wc {
@@ -16,6 +17,7 @@ std::filesystem::path SavedGamePath(const std::filesystem::path& dataFolder);
 std::optional<GAMESCENE_DATA> ReadSavedGame(const std::filesystem::path& dataFolder);
 
 // A failure is reported on stderr and leaves the old file intact.
-bool WriteSavedGame(const std::filesystem::path& dataFolder, const GAMESCENE_DATA& game);
+bool WriteSavedGame(const std::filesystem::path& dataFolder, const GAMESCENE_DATA& game,
+                    Durability durability = Durability::kFlushed);
 
 }  // namespace wc

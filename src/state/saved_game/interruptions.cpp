@@ -1,3 +1,4 @@
+#include "board/controller/game_manager.h"
 #include "engine/motion/animator.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
@@ -8,8 +9,14 @@ namespace wc {
 
 bool Data_Manager::IsGameRunning() const { return MainSceneScript::isGameStarted && !isGameOver; }
 
-void Data_Manager::SaveRunningClassicGame() {
-  if (IsGameRunning() && MainSceneScript::mode == GameMode::Classic) SaveGameData();
+bool Data_Manager::IsClassicGameToKeep() const {
+  if (!MainSceneScript::isGameStarted || MainSceneScript::mode != GameMode::Classic) return false;
+  const Simulator* model = m_Game_Manager->currentSimulator.get();
+  return !isGameOver || (model && model->over && !isScoreAnim);
+}
+
+void Data_Manager::SaveRunningClassicGame(Durability durability) {
+  if (IsClassicGameToKeep()) SaveGameData(durability);
 }
 
 void Data_Manager::OnFocusChanged(bool hasFocus) {

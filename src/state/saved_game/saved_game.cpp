@@ -7,6 +7,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "platform/files.h"
+#include "rewards/gold_box/gold_box_key_popup.h"
 #include "state/hub/data_manager.h"
 #include "state/records/saved_game_file.h"
 #include "ui/hud/classic/ui_classic_info.h"
@@ -14,6 +15,10 @@
 
 namespace wc {
 namespace {
+
+// In the profile, which is the record of a payment: 1 from the classic result's gold until its game is deleted. A
+// saved game found beside it is the paid one, which a crash kept from being deleted.
+constexpr char kPaidGameKey[] = "CLASSICRESULTPAID";
 
 const std::filesystem::path& DataFolder() { return Device::Get().folders.data; }
 
@@ -36,10 +41,21 @@ std::vector<PANEL_DATA> PanelsOf(const BoardState& board) {
   return panels;
 }
 
+// A crash after a key was stored and before its turn was written leaves the key on the board as well.
+void ForgetStoredKey(GAMESCENE_DATA& game) {
+  const StoredSettings& settings = Settings();
+  if (settings.GetInt(kGoldBoxOpenKey) != 1 || game.m_Score >= settings.GetInt(kStoredKeyScoreKey)) return;
+  for (PANEL_DATA& panel : game.m_PanelList) panel.goldBoxKey = false;
+}
+
 }  // namespace
 
-void Data_Manager::SaveGameData() {
+void Data_Manager::SaveGameData(Durability durability) {
   if (IsShown(PopupType::RESULT) || IsShown(PopupType::RESULT_STAGE)) return DeleteSaveData();
+  if (Profile().GetExtraItem(kPaidGameKey) == 1) {
+    Profile().SetExtraItem(kPaidGameKey, 0);
+    Profile().Save();  // the paid game could not be deleted: this one replaces it, and must not go in its name
+  }
   const Simulator& model = *m_Game_Manager->currentSimulator;
   const GAMESCENE_DATA game{
       .m_Score = std::max(m_Score, model.score),  // during a slide only the model has the turn's points yet
@@ -57,15 +73,35 @@ void Data_Manager::SaveGameData() {
       .mapSize = model.m_StageData->mapSize,
       .itemUseCount = std::vector(m_itemUseCount.begin(), m_itemUseCount.end()),
   };
-  WriteSavedGame(DataFolder(), game);
-  Profile().Save();  // it holds the items spent on this board and the animals met on it
+  WriteSavedGame(DataFolder(), game, durability);
+  Profile().Save(durability);  // it holds the items spent on this board and the animals met on it
 }
 
 void Data_Manager::DeleteSaveData() {
   if (DeleteFile(SavedGamePath(DataFolder()))) m_GameSceneData.reset();
 }
 
+void Data_Manager::PayClassicResult(int gold) {
+  PlayerData& profile = Profile();
+  profile.SetExtraItem(kPaidGameKey, 1);
+  if (isLoadGameResultOn) {
+    profile.Save();
+  } else {
+    AddCoin(gold);  // the gold and the mark in one write
+  }
+  ForgetPaidGame();
+}
+
+void Data_Manager::ForgetPaidGame() {
+  if (Profile().GetExtraItem(kPaidGameKey) != 1) return;
+  DeleteSaveData();
+  if (std::filesystem::exists(SavedGamePath(DataFolder()))) return;  // to be tried again
+  Profile().SetExtraItem(kPaidGameKey, 0);
+  Profile().Save();
+}
+
 bool Data_Manager::LoadDataCheck() {
+  ForgetPaidGame();
   m_GameSceneData = ReadSavedGame(DataFolder());
   if (!m_GameSceneData) return false;
   m_GameSceneData->mapSize = std::max(m_GameSceneData->mapSize, MAPSIZE::MAP_4x4);
@@ -74,6 +110,7 @@ bool Data_Manager::LoadDataCheck() {
 
 void Data_Manager::LoadGameData() {
   GAMESCENE_DATA& game = *m_GameSceneData;
+  ForgetStoredKey(game);
   // Bonuses that were in flight count now, and only once.
   game.m_Score = std::accumulate(game.m_TempAddScore->begin(), game.m_TempAddScore->end(), game.m_Score);
   game.m_TempAddScore->clear();

@@ -11,6 +11,9 @@ namespace wc {
 namespace {
 
 constexpr char kLastPaidShareKey[] = "DAILYSHARE";
+// In the profile, stored with the share's gold: the day it was paid, as a `DateTime::DayNumber`. A crash before the
+// setting above is written leaves it the only trace of that payment.
+constexpr char kPaidShareDayKey[] = "SHAREPAIDDAY";
 constexpr int kFlyingCoins = 5;
 
 void Share(std::string subject, std::string text) {
@@ -21,9 +24,10 @@ void Share(std::string subject, std::string text) {
 // False when today's gold has been paid already.
 bool PayDailyShare() {
   if (!Hub().CheckDailyShare()) return false;
+  Profile().SetExtraItem(kPaidShareDayKey, Today().DayNumber());
+  Hub().AddCoinData(kShareGold);
   Settings().SetString(kLastPaidShareKey, Today().ToStampText());
   Buttons().m_shareMark->SetActive(false);
-  Hub().AddCoinData(kShareGold);
   Hub().GetCoinMainScreen(kFlyingCoins);
   return true;
 }
@@ -31,7 +35,9 @@ bool PayDailyShare() {
 }  // namespace
 
 bool Data_Manager::CheckDailyShare() const {
-  return DateTime::FromStampText(Settings().GetString(kLastPaidShareKey, "0")).NearestMidnight() < Today();
+  const DateTime today = Today();
+  return DateTime::FromStampText(Settings().GetString(kLastPaidShareKey, "0")).NearestMidnight() < today &&
+         Profile().GetExtraItem(kPaidShareDayKey) < today.DayNumber();
 }
 
 void Button_Manager::ShareMain() { Share(Phrase("RELEASE_01"), Phrase("SHARE_01")); }

@@ -128,5 +128,20 @@ TEST(Share, PaysOnceADayWhereverItIsPressed) {
   EXPECT_EQ(Profile().coin, 20);
 }
 
+// The gold is stored with its day, before the day is stored where the share button looks.
+TEST(Share, ACrashBeforeTheDayIsStoredPaysNoMore) {
+  Player player({.gold = 0, .prepare = [] { Settings().SetString("DAILYSHARE", "no date"); }});
+  const auto blocked = player.device.folders.config / ".stored_settings.json.tmp";
+  std::filesystem::create_directory(blocked);
+  player.Tap("main_menu/share");
+  std::filesystem::remove(blocked);
+  player.CrashAndRestart();
+  EXPECT_FALSE(player.Sees("share/bonus"));
+  player.Tap("main_menu/share");
+  player.Until(Phrase("SHARE_COPIED"));
+  player.CrashAndRestart();
+  EXPECT_EQ(Profile().coin, 10);
+}
+
 }  // namespace
 }  // namespace wc

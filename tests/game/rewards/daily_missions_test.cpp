@@ -77,6 +77,29 @@ TEST(DailyMissions, PayEachOnceAndTheBonusOnlyAfterAllThree) {
   EXPECT_FALSE(player.CanTap("collect"));
 }
 
+// The gold is stored with a note of what it paid for, and the missions' file follows that note at the next start.
+TEST(DailyMissions, ACrashBeforeTheMissionsAreWrittenKeepsTheGoldAndPaysNoMore) {
+  Player player({.gold = 0});
+  WriteMissionFile(player.device.folders.data, {{{1, "MISSION_MAKE_BLOCKS", 2, 2, 16, 10, 0, 1},
+                                                 {1, "MISSION_MAKE_BLOCKS", 1, 0, 32, 20},
+                                                 {1, "MISSION_REACH_SCORE", 0, 0, 150, 30}}});
+  player.Restart();
+  const auto blocked = player.device.folders.data / ".MS.bin.tmp";
+  std::filesystem::create_directory(blocked);
+  player.Tap("missions");
+  player.Tap("mission_1/collect");
+  std::filesystem::remove(blocked);
+  player.CrashAndRestart();
+
+  for (int run = 0; run < 2; ++run, player.CrashAndRestart()) {
+    EXPECT_EQ(Profile().Coin(), 10);
+    EXPECT_FALSE(player.Sees("missions/mark"));
+    player.Tap("missions");
+    player.Until("mission_1/medal");
+    EXPECT_FALSE(player.CanTap("mission_1/collect"));
+  }
+}
+
 TEST(DailyMissions, TheFinalScoreClearsAMissionWithoutANotice) {
   for (const int score : {149, 150}) {
     SCOPED_TRACE(score);

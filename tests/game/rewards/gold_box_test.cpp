@@ -57,5 +57,25 @@ TEST(GoldBox, ClosedDuringThePayoutItStillLetsTheGameGoOn) {
   ExpectKeyGoneAfterCrash(player, 7 + Setting("GOLD_BOX"));
 }
 
+// The key is stored as its turn begins, and the turn once it has settled.
+TEST(GoldBox, AKeyTakenJustBeforeACrashIsNotTakenAgain) {
+  Player player;
+  StartClassic(player, "128k 128 / 2 4");
+  const auto blocked = player.device.folders.data / ".GameSceneData.bin.tmp";
+  std::filesystem::create_directory(blocked);  // the crash comes before the turn is written
+  PlayMove(player, DRAG_DIRECTION::LEFT);
+  std::filesystem::remove(blocked);
+  player.CrashAndRestart();
+
+  player.Tap("main_menu/classic");
+  AwaitBoard(player);
+  player.Tap("gold_box");
+  player.Tap("gold_box_popup/get");
+  player.UntilGone("gold_box_popup");
+  PlayMove(player, DRAG_DIRECTION::LEFT);
+  player.Wait(2.5f);
+  EXPECT_FALSE(player.CanTap("gold_box"));
+}
+
 }  // namespace
 }  // namespace wc

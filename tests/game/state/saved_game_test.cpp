@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/controller/game_manager.h"
+#include "engine/device.h"
 #include "platform/files.h"
 #include "state/hub/data_manager.h"
 #include "state/records/saved_game_file.h"
@@ -109,15 +110,57 @@ TEST(SavedGame, AStageNeitherWritesNorDeletesIt) {
   EXPECT_TRUE(HasSave(player));
 }
 
-TEST(SavedGame, ALostGameIsNotSaved) {
+TEST(SavedGame, ACrashLeavesTheLastSettledTurn) {
   Player player;
-  StartClassic(player, kNearlyStuck);
-  const auto before = ReadFile(SavedGamePath(player.device.folders.data));
-  LoseGame(player);
-  player.LoseFocus();
-  EXPECT_FALSE(player.Sees("pause_popup"));
-  player.Restart();
-  EXPECT_EQ(ReadFile(SavedGamePath(player.device.folders.data)), before);
+  player.Tap("main_menu/classic");
+  player.Tap("board_size_popup/4x4");
+  for (int turn = 0; turn < 40 && !Hub().isGameOver; ++turn)
+    PlayMove(player, std::array{LEFT, DOWN, RIGHT, DOWN}[turn % 4]);
+  const std::string board = ModelPicture();
+  const int score = Hub().m_Score;
+  player.CrashAndRestart();
+  player.Tap("main_menu/classic");
+  player.Until([] { return Data_Manager::Instance && Board().currentSimulator && Board().IsSettled(); }, "the game");
+  EXPECT_EQ(ShownPicture(), board);
+  EXPECT_EQ(Hub().m_Score, score);
+}
+
+// Its end is paid by the result; a game left before that, by a crash or by closing the window, ends again.
+TEST(SavedGame, ALostGameOpensAgainAtItsLastChanceUntilItsResultIsPaid) {
+  enum Leaving { kAtTheLastChance, kDuringTheEndBonus, kJustBeforeThePaidGameIsDeleted };
+  for (const Leaving leaving : {kAtTheLastChance, kDuringTheEndBonus, kJustBeforeThePaidGameIsDeleted}) {
+    SCOPED_TRACE(leaving);
+    Player player({.gold = 0});
+    GAMESCENE_DATA game = ClassicGame(kNearlyStuck);
+    game.m_Score = 22'000;
+    StartClassic(player, game);
+    LoseGame(player);
+    player.Until("chance_popup");
+    const auto kept = ReadFile(SavedGamePath(player.device.folders.data));
+    if (leaving != kAtTheLastChance) player.Tap("chance_popup/give_up");
+    if (leaving == kDuringTheEndBonus) player.Until([] { return Data_Manager::CountGameOverScoreAction > 0; });
+    if (leaving == kJustBeforeThePaidGameIsDeleted) {
+      player.Until("result_popup/score");
+      // What a crash leaves between the payment and the deletion.
+      WriteFileSafely(SavedGamePath(player.device.folders.data), *kept);
+      Profile().SetExtraItem("CLASSICRESULTPAID", 1);
+      Profile().Save();
+    }
+    leaving == kDuringTheEndBonus ? player.CrashAndRestart() : player.Restart();
+
+    player.Tap("main_menu/classic");
+    if (leaving == kJustBeforeThePaidGameIsDeleted) {
+      EXPECT_TRUE(player.Sees("board_size_popup"));
+    } else {
+      player.Tap("chance_popup/give_up");
+      player.Until("result_popup/score");
+      player.CrashAndRestart();
+    }
+    const int best = Settings().GetInt("HighScore");
+    EXPECT_GT(best, 22'000);
+    EXPECT_EQ(Profile().coin, best / 400);
+    EXPECT_FALSE(HasSave(player));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/device.h"
 #include "engine/engine.h"
+#include "support/drive/books.h"
 #include "support/drive/tour_pictures.h"
 #include "support/monkey/monkey.h"
 #include "support/player/player.h"
@@ -63,6 +64,22 @@ void LetMonkeyPlay(Player& player, Arguments& arguments) {
   fmt::print("{}\n", monkey.Summary());
 }
 
+// For a run that is to be killed: a line of the books after every event that changed them, at once on the pipe.
+void PlayAndKeepBooks(Player& player, Arguments& arguments) {
+  const int events = arguments.Next<int>();
+  if (events < 0) arguments.Refuse();
+  Monkey monkey(player, Device::Get().seed);
+  std::string printed;
+  monkey.afterEvent = [&printed] {
+    if (std::string books = Books(); books != printed) {
+      fmt::print("books {}\n", books);
+      std::fflush(stdout);
+      printed = std::move(books);
+    }
+  };
+  monkey.Play(events);
+}
+
 void TakeTour(DrivenGame& game, Arguments& arguments) {
   const std::string folder = arguments.Rest();
   const Language& language = Phrases::Get().language();
@@ -89,6 +106,9 @@ constexpr Command kCommands[]{
     {"shot", "FILE.png", [](Player& player, Arguments& arguments) { player.Shot(arguments.Rest()); }},
     {"flaws", "", ReportFlaws},
     {"monkey", "EVENTS", LetMonkeyPlay},
+    {"journal", "EVENTS, as monkey, printing the books after each event that changed them", PlayAndKeepBooks},
+    {"books", "what a kill must not lose, with the saved classic game",
+     [](Player&, Arguments&) { fmt::print("books {}\n", BooksWithSavedGame()); }},
     {"restart", "", [](Player& player, Arguments&) { player.Restart(); }},
     {"tour", "FOLDER, for a picture of every screen; the game then starts afresh", nullptr, TakeTour},
 };

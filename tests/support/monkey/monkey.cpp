@@ -42,6 +42,7 @@ void Monkey::Play(int events) {
     Pause();
     NotePopups();
     CheckBooks();
+    if (afterEvent) afterEvent();
     ++played_;
     if (played_ % kEventsPerPicture == 0) player_.engine().Draw();
     if (played_ % kEventsPerReturn == 0) ReturnToMainMenu();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -12,6 +13,8 @@ namespace wc {
 class Monkey {
  public:
   Monkey(Player& player, std::uint64_t seed) : player_(player), random_(seed) {}
+
+  std::function<void()> afterEvent;  // called after each event, once its checks have passed
 
   // Throws PlayerError when gold, an item count or the unspent stars fall below zero, when a picture or phrase is
   // missing, and when the main menu can no longer be reached.

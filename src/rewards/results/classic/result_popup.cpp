@@ -23,15 +23,15 @@ void ReportGame() {
 
 void ResultPopup::OnEnable() {
   shareBonus->SetActive(Hub().CheckDailyShare());
-  // In this order a crash can neither lose the best score with its game nor leave a game that pays again.
+  // What may be done twice comes first: until the gold is paid, a crash leaves the game to end again.
   KeepBestScore();
-  Hub().DeleteSaveData();
+  Hub().m_Mission_Manager->ReportMission(0, Hub().m_Score);
+  Hub().m_Mission_Manager->SaveToFile();  // now, as the game may be gone by the end of the frame
   PayGold();
 
   Announce();
   m_Label_Score->SetNumber(Hub().m_Score);
   m_Character->SetCharacter(Hub().m_currentHighestNum, true);
-  Hub().m_Mission_Manager->ReportMission(0, Hub().m_Score);
   ReportGame();
   Hub().isResultEnd = true;
 }
@@ -44,8 +44,8 @@ void ResultPopup::KeepBestScore() {
   m_HighScoreConfetti->SetActive(score > best);
   m_BestScorePart->SetActive(score <= best);
   if (score > best) {
+    Native_Manager::Instance().ReportBestScore(score);  // before the best is stored, which would end a second try
     Settings().SetInt(kHighScoreKey, score);
-    Native_Manager::Instance().ReportBestScore(score);
   } else {
     m_Label_HighScore->Compose([best] { return fmt::format("<size=14>{}</size>\n{}", Phrase("COMMON_06"), best); });
   }
@@ -54,7 +54,7 @@ void ResultPopup::KeepBestScore() {
 void ResultPopup::PayGold() {
   const int gold = Hub().m_GetCoin + static_cast<int>(static_cast<float>(Hub().m_Score) * kGoldPerPoint);
   m_Label_GetCoin->SetNumber(gold);
-  if (!Hub().isLoadGameResultOn) Hub().AddCoin(gold);
+  Hub().PayClassicResult(gold);
 }
 
 void ResultPopup::GotoMain() {

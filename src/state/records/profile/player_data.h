@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
 #include "state/records/profile/profile_record.h"
 
 namespace wc {
@@ -25,7 +26,7 @@ class PlayerData : public ProfileRecord {
   PlayerData& operator=(const PlayerData&) = delete;
 
   // A failure is reported on stderr and leaves the old file intact.
-  bool Save();
+  bool Save(Durability durability = Durability::kFlushed);
 
   static std::filesystem::path FilePath(const std::filesystem::path& dataFolder);
   static bool isExistData(const std::filesystem::path& dataFolder);

@@ -30,13 +30,13 @@ bool PlayerData::isExistData(const std::filesystem::path& dataFolder) {
   return std::filesystem::exists(FilePath(dataFolder), error);
 }
 
-bool PlayerData::Save() {
+bool PlayerData::Save(Durability durability) {
   if (!MoveUnreadableFileAside()) {
     LogError("Not saved, so as to keep the unreadable " + file_.string());
     ReportSaveOutcome(SavedFile::kProfile, std::make_error_code(std::errc::io_error));
     return false;
   }
-  return WriteRecordFile(file_, ProfileType(), nrbf::ToValue<ProfileRecord>(*this), Durability::kFlushed);
+  return WriteRecordFile(file_, ProfileType(), nrbf::ToValue<ProfileRecord>(*this), durability);
 }
 
 // True once nothing that could not be read is left under the profile's name.
