@@ -49,9 +49,10 @@ std::error_code WriteNewFile(const fs::path& path, std::string_view bytes, Durab
   return file.Close() ? std::error_code() : LastError();
 }
 
-std::error_code Replace(const fs::path& folder, const fs::path& path, std::string_view bytes, Durability durability) {
+std::error_code Replace(const fs::path& folder, const fs::path& path, std::string_view bytes, Durability durability,
+                        bool makeFolder) {
   std::error_code error;
-  fs::create_directories(folder, error);
+  if (makeFolder) fs::create_directories(folder, error);
   if (error) return error;
 
   // A file has one temporary name, so what a killed run left is cleared by the next write. The lock keeps two
@@ -69,6 +70,20 @@ std::error_code Replace(const fs::path& folder, const fs::path& path, std::strin
     fsync(lock.number());  // makes the new name last; not every file system offers this
   }
   return error;
+}
+
+// Where the bytes behind a path live. A symbolic link, perhaps into a synced folder, is followed to its last target:
+// that is the file to replace, so that the link stays. A loop of links ends where it started.
+fs::path FinalTarget(const fs::path& path) {
+  constexpr int kMaxLinks = 40;  // as the system itself follows
+  fs::path current = path;
+  for (int link = 0; link < kMaxLinks; ++link) {
+    std::error_code notALink;
+    const fs::path target = fs::read_symlink(current, notALink);
+    if (notALink) return current;
+    current = target.is_absolute() ? target : current.parent_path() / target;
+  }
+  return path;
 }
 
 // Notes how the latest write in a folder ended, and tells whether the one before it ended otherwise.
@@ -94,8 +109,10 @@ bool WriteFileSafely(const fs::path& path, std::string_view bytes, Durability du
 }
 
 std::error_code TryWriteFileSafely(const fs::path& path, std::string_view bytes, Durability durability) {
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  const std::error_code error = Replace(folder, path, bytes, durability);
+  // A link's target is written beside itself, and its folder is not made: it may be a drive that is not there.
+  const fs::path target = FinalTarget(path);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  const std::error_code error = Replace(folder, target, bytes, durability, /*makeFolder=*/target == path);
   if (OutcomeChanged(folder, error) && error) {
     LogError(fmt::format("cannot write {}: {}", path.string(), error.message()));
   }
@@ -103,25 +120,30 @@ std::error_code TryWriteFileSafely(const fs::path& path, std::string_view bytes,
 }
 
 bool MoveAside(const fs::path& path) {
+  const fs::path target = FinalTarget(path);
   std::error_code error;
-  fs::path aside = AsideName(path, 1);
-  for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) aside = AsideName(path, number);
-  fs::rename(path, aside, error);
+  fs::path aside = AsideName(target, 1);
+  for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) aside = AsideName(target, number);
+  fs::rename(target, aside, error);
   LogError(error ? fmt::format("{} is damaged and cannot be moved aside: {}", path.string(), error.message())
                  : fmt::format("{} is damaged; it is kept as {}", path.string(), aside.filename().string()));
   return !error;
 }
 
 std::optional<KeptCopy> KeepCopy(const fs::path& path, std::string_view bytes) {
+  const fs::path target = FinalTarget(path);
   std::error_code error;
-  fs::path aside = AsideName(path, 1);
-  for (int number = 2; fs::exists(fs::symlink_status(aside, error)); aside = AsideName(path, number++)) {
+  fs::path aside = AsideName(target, 1);
+  for (int number = 2; fs::exists(fs::symlink_status(aside, error)); aside = AsideName(target, number++)) {
     if (ReadFile(aside) == bytes) return KeptCopy{aside, false};
   }
   if (!WriteFileSafely(aside, bytes)) return std::nullopt;
   return KeptCopy{aside, true};
 }
 
-bool DeleteFile(const fs::path& path) { return unlink(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR; }
+bool DeleteFile(const fs::path& path) {
+  const fs::path target = FinalTarget(path);
+  return unlink(target.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR;
+}
 
 }  // namespace wc

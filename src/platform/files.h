@@ -19,6 +19,9 @@ enum class Durability {
 // The one way to write a file: under a temporary name, then renamed, so that a reader finds the old file or the new
 // one and never a part. Makes missing folders. A failure leaves the old file intact, is reported on stderr (the same
 // failure in the same folder only once in a row) and gives false.
+//
+// All that follows acts on a symbolic link's final target, beside it, and keeps the link: a file that the player has
+// linked into a synced folder goes on changing there. The folder of a link's target is never made.
 bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes,
                      Durability durability = Durability::kFlushed);
 // The same, telling why it failed: no error when the file was written.

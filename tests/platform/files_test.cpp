@@ -155,5 +155,34 @@ TEST_F(Files, MovingAsideReplacesNoEarlierCopy) {
   EXPECT_EQ(ReadFile(folder / "save.damaged-2"), "second");
 }
 
+// A file that the player has linked into a synced folder is changed there, and the link is kept.
+TEST_F(Files, ALinkedFileStaysLinked) {
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(WriteFileSafely(folder / "synced/save", "old"));
+  fs::create_symlink("synced/save", folder / "direct");
+  fs::create_symlink(folder / "direct", folder / "chained");
+  for (const char* name : {"direct", "chained"}) {
+    ASSERT_TRUE(WriteFileSafely(folder / name, name));
+    EXPECT_TRUE(fs::is_symlink(folder / name));
+    EXPECT_EQ(ReadFile(folder / "synced/save"), name);
+  }
+
+  CaptureStderr();
+  EXPECT_TRUE(MoveAside(folder / "chained"));
+  GetCapturedStderr();
+  EXPECT_EQ(ReadFile(folder / "synced/save.damaged"), "chained");
+  ASSERT_TRUE(WriteFileSafely(folder / "direct", "after"));
+  EXPECT_TRUE(DeleteFile(folder / "direct"));
+  EXPECT_FALSE(fs::exists(folder / "synced/save"));
+  EXPECT_THAT(Names(), ElementsAre("chained", "direct", "synced"));
+
+  // A link into a drive that is not there makes no folder of its own.
+  fs::create_symlink("unmounted/save", folder / "away");
+  CaptureStderr();
+  EXPECT_FALSE(WriteFileSafely(folder / "away", "x"));
+  GetCapturedStderr();
+  EXPECT_FALSE(fs::exists(folder / "unmounted"));
+}
+
 }  // namespace
 }  // namespace wc
