@@ -73,6 +73,27 @@ TEST(CloudSave, CarriesAProfileToAnotherDataFolder) {
   EXPECT_EQ(Profile().Coin(), 4321);
 }
 
+// A synced drive that is not mounted: a folder made in its place would hide under the drive when it comes back.
+TEST(CloudSave, AFolderOnADriveThatIsNotThereIsNotMade) {
+  const TempFolder mounts;
+  const std::filesystem::path drive = mounts / "drive";
+  Player player({.prepareDevice = [&](VirtualPlatform& device) {
+    WriteFileSafely(device.folders.config / "settings.json",
+                    fmt::format(R"({{"gameServiceFolder": "{}"}})", (drive / "wildchorus").string()));
+  }});
+  player.Tap("main_menu/settings");
+  for (const char* button : {"cloud_load", "cloud_save"}) {
+    player.Tap(button);
+    Acknowledge(player, "NET_01");
+  }
+  EXPECT_FALSE(std::filesystem::exists(drive));
+
+  std::filesystem::create_directory(drive);
+  player.Tap("cloud_save");
+  Acknowledge(player, "SAVE_01");
+  EXPECT_TRUE(std::filesystem::exists(drive / "wildchorus/savegame.save"));
+}
+
 TEST(CloudSave, AFailingStepOrAForeignFileSaysSoAndChangesNothing) {
   const struct {
     const char* button;

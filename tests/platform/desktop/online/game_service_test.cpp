@@ -89,6 +89,8 @@ TEST_F(GameServiceInAFolder, FailuresHaveTheirStatus) {
   remove_all(folder);
   EXPECT_EQ(home.Open().first, kInternalError);
   EXPECT_EQ(home.Read().first, kInternalError);
+  home.service.UnlockAchievement("fox");
+  EXPECT_FALSE(exists(folder));
 
   WriteFileSafely(folder, "a file in the way");
   EXPECT_EQ(home.SignIn(), kAuthenticationError);

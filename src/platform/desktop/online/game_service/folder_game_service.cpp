@@ -24,8 +24,20 @@ std::optional<Record> Load(const fs::path& file) {
   return Record::Decode(ReadFile(file).value_or(""));
 }
 
-// `change` tells whether it changed anything.
+// A folder whose parent has gone is on a synced drive that is not mounted: one made there would be a stub, which the
+// drive hides when it comes back with the player's saves.
+std::error_code MakeUnlessParentIsGone(const fs::path& folder) {
+  std::error_code error;
+  if (fs::is_directory(folder, error)) return {};
+  if (!fs::is_directory(folder.parent_path(), error)) return std::make_error_code(std::errc::no_such_device);
+  fs::create_directory(folder, error);
+  return error;
+}
+
+// `change` tells whether it changed anything. Nothing is written once the folder has gone.
 void ChangeProgress(const fs::path& file, const std::function<bool(Progress&)>& change) {
+  std::error_code ignored;
+  if (!fs::is_directory(file.parent_path(), ignored)) return;
   std::optional<Progress> stored = Load<Progress>(file);
   if (!stored && !MoveAside(file)) return;
   Progress progress = std::move(stored).value_or(Progress{});
@@ -48,8 +60,7 @@ void FolderGameService::Update() {
 
 void FolderGameService::SignIn(SignInAnswer answer) {
   answers_.push_back([this, answer] {
-    std::error_code error;
-    fs::create_directories(folder_, error);
+    const std::error_code error = MakeUnlessParentIsGone(folder_);
     if (error) LogError(fmt::format("cannot use the game service's folder {}: {}", folder_.string(), error.message()));
     signedIn_ = !error;
     answer(signedIn_ ? ServiceStatus::kSuccess : ServiceStatus::kAuthenticationError);

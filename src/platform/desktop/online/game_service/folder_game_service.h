@@ -8,7 +8,8 @@
 namespace wc {
 
 // The game service as files in one folder, which several computers may share: nothing is remembered between calls,
-// so what another has written is always seen. Signing in succeeds when the folder is there or can be made.
+// so what another has written is always seen. Signing in succeeds when the folder is there or can be made beside
+// what is there: its parent is never made.
 class FolderGameService : public GameService {
  public:
   FolderGameService(std::filesystem::path folder, const Calendar& calendar);
