@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <CLI/CLI.hpp>
 #include <random>
 
@@ -8,10 +10,12 @@
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/online/desktop_online_services.h"
 #include "platform/desktop/sdl_audio_output.h"
+#include "platform/desktop/system/data_folder_lock.h"
 #include "platform/desktop/system/desktop_folders.h"
 #include "platform/desktop/system/desktop_notifications.h"
 #include "platform/desktop/system/desktop_shell.h"
 #include "platform/desktop/system/heap.h"
+#include "platform/desktop/system/launch.h"
 #include "platform/desktop/system/system_calendar.h"
 #include "platform/files.h"
 #include "platform/image_codec.h"
@@ -21,12 +25,13 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-void RunFrames(Engine& engine, Window& window) {
+void RunFrames(Engine& engine, Window& window, DataFolderLock& lock) {
   engine.PreferSteadyFrames();
   FramePacer pacer;
   while (true) {
     engine.Step(pacer.WaitForFrame());
     if (engine.HasQuit()) return;
+    if (lock.TakeCall()) window.Raise();  // a second start of the game
     if (window.IsMinimised()) continue;
     engine.Draw();
     window.renderer().Present();
@@ -42,7 +47,29 @@ std::unique_ptr<LogFile> StartLogFile() {
   }
 }
 
-void RunOnDesktop(const LaunchOptions& options) {
+// None without a home folder, as above.
+std::unique_ptr<DataFolderLock> LockDataFolder() {
+  try {
+    return std::make_unique<DataFolderLock>(FindDesktopDataFolder());
+  } catch (const std::runtime_error&) {
+    return nullptr;
+  }
+}
+
+// On the terminal and on the desktop, for a start from either; the copy that plays comes to the front as well.
+void PointToTheCopyThatPlays(DataFolderLock& lock) {
+  constexpr char kTitle[] = "Wild Chorus is already running";
+  const int processId = lock.HolderProcessId();
+  LogError(processId > 0
+               ? fmt::format("{} (process {}): this copy ends, and that one comes to the front.", kTitle, processId)
+               : fmt::format("{}: this copy ends, and that one comes to the front.", kTitle));
+  lock.CallHolder();
+  Launch({"notify-send", "--app-name=Wild Chorus", "--icon=wildchorus", kTitle,
+          "Only one copy can play on your progress; its window is the one to use."});
+}
+
+// The lock is there unless the home folder is not, and then finding the folders fails first.
+void RunOnDesktop(const LaunchOptions& options, DataFolderLock* lock) {
   KeepLargeBlocksReturnable();
   const Folders folders = FindDesktopFolders();
   const std::optional<Bitmap> icon = DecodeImage(ReadFile(folders.bakedAssets / "app_icon.png").value_or(""));
@@ -56,7 +83,7 @@ void RunOnDesktop(const LaunchOptions& options) {
 
   Application application({*window, audio, calendar, shell, notifications, online, folders, std::random_device()()},
                           options);
-  RunFrames(application.engine(), *window);
+  RunFrames(application.engine(), *window, *lock);
 }
 
 }  // namespace
@@ -74,9 +101,16 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     return command.exit(error) == 0 ? 0 : wc::kUsageError;
   }
+  // The editor too takes the lock, since its Play plays on the same profile. It comes before the log, which a second
+  // copy would otherwise turn over under the first one's feet.
+  const std::unique_ptr<wc::DataFolderLock> lock = wc::LockDataFolder();
+  if (lock && lock->IsHeldElsewhere()) {
+    wc::PointToTheCopyThatPlays(*lock);
+    return 0;
+  }
   const std::unique_ptr<wc::LogFile> log = wc::StartLogFile();
   try {
-    wc::RunOnDesktop(options);
+    wc::RunOnDesktop(options, lock.get());
     return 0;
   } catch (const std::runtime_error& error) {
     wc::LogError(error.what());

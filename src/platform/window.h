@@ -24,6 +24,8 @@ class Window {
   // Sends the game to the background.
   virtual void Minimise() = 0;
   virtual bool IsMinimised() const = 0;
+  // Brings it to the front, out of the background too, as far as the desktop lets a program do so.
+  virtual void Raise() = 0;
 
   virtual Renderer& renderer() = 0;
 };

@@ -32,6 +32,7 @@ class VirtualWindow : public Window {
   void SetOrientation(Orientation orientation) override;
   void Minimise() override { minimised = true; }
   bool IsMinimised() const override { return minimised; }
+  void Raise() override { minimised = false; }
   Renderer& renderer() override;
 
  private:

@@ -60,6 +60,10 @@ class DesktopWindow : public Window {
 
   void Minimise() override { SDL_MinimizeWindow(window_.get()); }
   bool IsMinimised() const override { return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED; }
+  void Raise() override {
+    if (IsMinimised()) SDL_RestoreWindow(window_.get());  // not otherwise: it would undo a maximised window
+    SDL_RaiseWindow(window_.get());
+  }
 
   Renderer& renderer() override { return renderer_; }
 

@@ -39,7 +39,7 @@ fs::path AssetFolder(const fs::path& folder) {
 Folders FindDesktopFolders(const fs::path& program) {
   const fs::path shared = fs::weakly_canonical(program).parent_path().parent_path() / "share/wildchorus";
   return {
-      .data = UserFolder("XDG_DATA_HOME", ".local/share"),
+      .data = FindDesktopDataFolder(),
       .cache = UserFolder("XDG_CACHE_HOME", ".cache"),
       .config = UserFolder("XDG_CONFIG_HOME", ".config"),
       .state = FindDesktopStateFolder(),
@@ -49,5 +49,7 @@ Folders FindDesktopFolders(const fs::path& program) {
 }
 
 fs::path FindDesktopStateFolder() { return UserFolder("XDG_STATE_HOME", ".local/state"); }
+
+fs::path FindDesktopDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share"); }
 
 }  // namespace wc

@@ -8,7 +8,9 @@ namespace wc {
 // ../share/wildchorus from the program's folder: in a build folder as under an installation's prefix.
 // Throws std::runtime_error, with a line fit to show, when the assets are missing.
 Folders FindDesktopFolders(const std::filesystem::path& program = "/proc/self/exe");
-// The same `Folders::state`, which needs no assets. Throws std::runtime_error when there is no home folder.
+// The same `Folders::state` and `Folders::data`, which need no assets. Throw std::runtime_error when there is no home
+// folder.
 std::filesystem::path FindDesktopStateFolder();
+std::filesystem::path FindDesktopDataFolder();
 
 }  // namespace wc
