@@ -185,6 +185,20 @@ TEST_F(Banners, TheStageListShowsOneAboveTheBoxAndOpensItsPage) {
   EXPECT_NEAR(lowered.y - player.PointOf("stage_list/box").y, 166, 1);
 }
 
+// So that the stage list need not wait for it, and no frame has to take it to the screen whole.
+TEST(BannerPicture, ALargeOneIsReadAsideAndShrunkToItsFrame) {
+  Player player;
+  Bitmap large(4096, 1024);
+  std::ranges::fill(large.pixels, Pixel{40, 120, 220, 255});
+  WriteFileSafely(player.device.folders.cache / "large", EncodePng(large));
+  std::future<Sprite> texture = BannerManager::Instance().LoadTextureToFile("large");
+  EXPECT_EQ(texture.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+  const Bitmap shown = texture.get().data()->load().bitmap;
+  EXPECT_EQ(shown.width, 1040);
+  EXPECT_EQ(shown.height, 260);
+  EXPECT_EQ(shown.At(1039, 259), (Pixel{40, 120, 220, 255}));
+}
+
 TEST(WebRequest, WithoutAnAddressFailsAtOnce) {
   Player player;
   std::vector<std::string> answers;

@@ -4,9 +4,9 @@
 
 #include "engine/device.h"
 #include "platform/files.h"
-#include "platform/image_codec.h"
 #include "platform/online/crypto.h"
 #include "platform/online/online_services.h"
+#include "services/banners/banner_picture.h"
 #include "services/banners/network_helper.h"
 #include "services/banners/process_wide.h"
 
@@ -86,9 +86,13 @@ bool BannerManager::HasTextureOnDisk(const BANNER& banner) {
   return std::filesystem::is_regular_file(PictureFile(banner), ignored);
 }
 
-Sprite BannerManager::LoadTextureToFile(const std::string& fileName) {
-  std::optional<Bitmap> picture = DecodeImage(ReadFile(CacheFolder() / fileName).value_or(""));
-  return picture ? Sprite::FromBitmap(std::move(*picture)) : Sprite();
+std::future<Sprite> BannerManager::LoadTextureToFile(const std::string& fileName) {
+  const auto texture = std::make_shared<std::promise<Sprite>>();
+  pictureReader_.Post([texture, file = CacheFolder() / fileName] {
+    std::optional<Bitmap> picture = ReadBannerPicture(file);
+    texture->set_value(picture ? Sprite::FromBitmap(std::move(*picture)) : Sprite());
+  });
+  return texture->get_future();
 }
 
 }  // namespace wc::Ostrel

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <optional>
 #include <string>
 
+#include "base/worker.h"
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 #include "state/records/banner_file.h"
@@ -23,10 +25,11 @@ class BannerManager : public Component {
 
   // The name in the cache folder of the picture at that address.
   static std::string Md5Sum(const std::string& text);
-  // Empty when the file cannot be read or is no picture.
-  static Sprite LoadTextureToFile(const std::string& fileName);
+  // Read and decoded on a thread of the manager's, since a large picture would hold a frame up for long. Empty when
+  // the file cannot be read or is no picture.
+  std::future<Sprite> LoadTextureToFile(const std::string& fileName);
   static bool HasTextureOnDisk(const BANNER& banner);
-  static Sprite Texture(const BANNER& banner) { return LoadTextureToFile(Md5Sum(banner.banner_url)); }
+  std::future<Sprite> Texture(const BANNER& banner) { return LoadTextureToFile(Md5Sum(banner.banner_url)); }
 
   void Awake() override;
   void Update() override;
@@ -39,6 +42,7 @@ class BannerManager : public Component {
   std::deque<BANNER> loadBannerQueue;
   bool queueWorking = false;
   bool hasReply_ = false;
+  Worker pictureReader_;  // last, so that it stops before what it uses is gone
 };
 
 }  // namespace wc::Ostrel

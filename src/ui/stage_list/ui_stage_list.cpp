@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/device.h"
+#include "engine/draw/frame_budget.h"
 #include "engine/draw/image.h"
 #include "engine/widgets/recycling_list.h"
 #include "platform/shell.h"
@@ -17,11 +18,12 @@ constexpr int kCurrentRowHeight = 385;
 // A little less than a row, so that the farther the player has come, the more shows of the row before.
 constexpr int kScrollPerRow = 187;
 
-// Nothing also when its picture cannot be read.
-std::optional<HouseBanner> TakeNextBanner() {
-  const BANNER* banner = Ostrel::BannerManager::Instance().GetNextBanner();
-  const Sprite picture = banner ? Ostrel::BannerManager::Texture(*banner) : Sprite();
-  return picture ? std::optional(HouseBanner{picture, banner->target_url}) : std::nullopt;
+int RowCount(const ThemeProgress& progress) { return (progress.stageCount + kStagesPerRow - 1) / kStagesPerRow; }
+
+// Waits for it as far as the frame's budget allows: a test, which sets none, sees it at once.
+bool IsReady(const std::future<Sprite>& picture) {
+  const auto& deadline = FrameBudget::Get().deadline();
+  return !deadline || picture.wait_until(*deadline) == std::future_status::ready;
 }
 
 }  // namespace
@@ -62,13 +64,24 @@ float UIStageList::RowHeight(int row) const {
 }
 
 void UIStageList::Start() {
-  banner = TakeNextBanner();
+  // The banner's place is kept while its picture is read, and given up only if the picture cannot be.
+  if (const BANNER* next = Ostrel::BannerManager::Instance().GetNextBanner()) {
+    banner = HouseBanner{Sprite(), next->target_url};
+    pendingPicture = Ostrel::BannerManager::Instance().Texture(*next);
+  }
   scroller->rowHeight = [this](int row) { return RowHeight(row); };
   scroller->fillRow = [this](Node& view, int row) {
     view.Get<UIStageItemView>()->SetData(row * kStagesPerRow, row == CurrentRow(), banner, progress);
   };
-  scroller->Reload((progress.stageCount + kStagesPerRow - 1) / kStagesPerRow);
+  scroller->Reload(RowCount(progress));
   scroller->scroll().JumpTo(progress.lastStage / kStagesPerRow * kScrollPerRow - 10);
+}
+
+void UIStageList::Update() {
+  if (!pendingPicture.valid() || !IsReady(pendingPicture)) return;
+  banner->picture = pendingPicture.get();
+  if (!banner->picture) banner.reset();
+  scroller->Reload(RowCount(progress));
 }
 
 }  // namespace wc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -50,12 +51,14 @@ class UIStageList : public Component {
   Ref<RecyclingList> scroller;
 
   void Start() override;
+  void Update() override;
 
  private:
   int CurrentRow() const;
   float RowHeight(int row) const;
 
   std::optional<HouseBanner> banner;
+  std::future<Sprite> pendingPicture;  // of the banner
 };
 
 // The whole view: the list, its surroundings and the theme switch.
