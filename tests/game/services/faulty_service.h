@@ -18,7 +18,8 @@ class FaultyService : public FolderGameService {
   // For `PlayerOptions::prepare`.
   static FaultyService& Install(Step failing = Step::kNone) {
     OnlineServices& online = Device::Get().online;
-    online.gameService = std::make_unique<FaultyService>(online.settings.gameServiceFolder, Device::Get().calendar);
+    online.gameService =
+        std::make_unique<FaultyService>(online.settings.gameServiceFolder, Device::Get().calendar, Clock::kVirtual);
     Get().failing = failing;
     return Get();
   }

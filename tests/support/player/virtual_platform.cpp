@@ -84,7 +84,7 @@ Platform VirtualPlatform::ForNewRun(std::uint64_t seed) {
   window.events.clear();
   window.minimised = false;
   window.SetOrientation(Orientation::kPortrait);
-  online = MakeDesktopOnlineServices(folders, calendar);
+  online = MakeDesktopOnlineServices(folders, calendar, FolderGameService::Clock::kVirtual);
   return {window, audio, calendar, shell, notifications, online, folders, seed};
 }
 

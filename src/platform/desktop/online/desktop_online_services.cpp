@@ -1,6 +1,5 @@
 #include "platform/desktop/online/desktop_online_services.h"
 
-#include "platform/desktop/online/game_service/folder_game_service.h"
 #include "platform/desktop/online/http/curl_http_client.h"
 #include "platform/desktop/online/reports/file_analytics.h"
 #include "platform/desktop/online/reports/file_crash_reporter.h"
@@ -8,11 +7,12 @@
 
 namespace wc {
 
-OnlineServices MakeDesktopOnlineServices(const Folders& folders, const Calendar& calendar) {
+OnlineServices MakeDesktopOnlineServices(const Folders& folders, const Calendar& calendar,
+                                         FolderGameService::Clock clock) {
   const ServiceSettings settings = LoadServiceSettings(folders);
   return {
       .settings = settings,
-      .gameService = std::make_unique<FolderGameService>(settings.gameServiceFolder, calendar),
+      .gameService = std::make_unique<FolderGameService>(settings.gameServiceFolder, calendar, clock),
       .http = std::make_unique<CurlHttpClient>(),
       .analytics = std::make_unique<FileAnalytics>(folders.state / "analytics.jsonl", calendar),
       .crashReporter = std::make_unique<FileCrashReporter>(folders.state / "last_crash.txt", calendar),

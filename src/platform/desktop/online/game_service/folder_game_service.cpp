@@ -48,79 +48,128 @@ bool IsPlainName(const std::string& name) {
   return !name.empty() && std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
+// A drive that has gone must not pass for a player who never saved.
+ServiceStatus FolderStatus(const fs::path& folder) {
+  std::error_code ignored;
+  return fs::is_directory(folder, ignored) ? ServiceStatus::kSuccess : ServiceStatus::kInternalError;
+}
+
 }  // namespace
 
-FolderGameService::FolderGameService(fs::path folder, const Calendar& calendar)
-    : folder_(std::move(folder)), calendar_(calendar) {}
+FolderGameService::FolderGameService(fs::path folder, const Calendar& calendar, Clock clock)
+    : folder_(std::move(folder)), calendar_(calendar), clock_(clock) {}
 
 void FolderGameService::Update() {
-  // What an answer asks for waits for the next frame.
-  for (const auto& answer : std::exchange(answers_, {})) answer();
+  // What an answer asks for waits for a later frame.
+  std::vector<std::function<void()>> answers;
+  {
+    std::unique_lock lock(workMutex_);
+    if (clock_ == Clock::kVirtual) workDone_.wait(lock, [this] { return unfinishedWork_ == 0; });
+    answers = std::exchange(answers_, {});
+  }
+  for (const auto& answer : answers) answer();
+}
+
+void FolderGameService::Post(std::function<void()> work) {
+  {
+    const std::lock_guard guard(workMutex_);
+    ++unfinishedWork_;
+  }
+  worker_.Post([this, work = std::move(work)] {
+    work();
+    const std::lock_guard guard(workMutex_);
+    --unfinishedWork_;
+    workDone_.notify_all();
+  });
+}
+
+void FolderGameService::Aside(std::function<std::function<void()>()> work) {
+  Post([this, work = std::move(work)] {
+    std::function<void()> answer = work();
+    const std::lock_guard guard(workMutex_);
+    answers_.push_back(std::move(answer));
+  });
 }
 
 void FolderGameService::SignIn(SignInAnswer answer) {
-  answers_.push_back([this, answer] {
+  Aside([this, answer] {
     const std::error_code error = MakeUnlessParentIsGone(folder_);
     if (error) LogError(fmt::format("cannot use the game service's folder {}: {}", folder_.string(), error.message()));
-    signedIn_ = !error;
-    answer(signedIn_ ? ServiceStatus::kSuccess : ServiceStatus::kAuthenticationError);
+    return [this, answer, error] {
+      signedIn_ = !error;
+      answer(signedIn_ ? ServiceStatus::kSuccess : ServiceStatus::kAuthenticationError);
+    };
   });
 }
 
 void FolderGameService::UnlockAchievement(const std::string& id) {
   if (!signedIn_ || id.empty()) return;
-  ChangeProgress(ProgressFile(),
-                 [&](Progress& progress) { return progress.achievements.emplace(id, calendar_.Now()).second; });
+  Post([file = ProgressFile(), id, now = calendar_.Now()] {
+    ChangeProgress(file, [&](Progress& progress) { return progress.achievements.emplace(id, now).second; });
+  });
 }
 
 void FolderGameService::PostScore(const std::string& leaderboardId, std::int64_t score) {
   if (!signedIn_ || leaderboardId.empty()) return;
-  ChangeProgress(ProgressFile(), [&](Progress& progress) {
-    return progress.AddScore(leaderboardId, {score, calendar_.Now()});
+  Post([file = ProgressFile(), leaderboardId, entry = LeaderboardEntry{score, calendar_.Now()}] {
+    ChangeProgress(file, [&](Progress& progress) { return progress.AddScore(leaderboardId, entry); });
   });
 }
 
 void FolderGameService::OpenSavedGame(const std::string& name, MetadataAnswer answer) {
-  const ServiceStatus status = CheckAccess(name);
-  SavedGameMetadata metadata;
-  if (status == ServiceStatus::kSuccess) {
-    // A damaged one opens too, or it could never be replaced.
-    if (const auto stored = Load<SavedGame>(SavedGameFile(name))) metadata = stored->metadata;
-    metadata.name = name;
-  }
-  answers_.push_back([=] { answer(status, metadata); });
+  const ServiceStatus access = CheckAccess(name);
+  Aside([this, name, answer, access] {
+    const ServiceStatus status = access == ServiceStatus::kSuccess ? FolderStatus(folder_) : access;
+    SavedGameMetadata metadata;
+    if (status == ServiceStatus::kSuccess) {
+      // A damaged one opens too, or it could never be replaced.
+      if (const auto stored = Load<SavedGame>(SavedGameFile(name))) metadata = stored->metadata;
+      metadata.name = name;
+    }
+    return [=] { answer(status, metadata); };
+  });
 }
 
 void FolderGameService::ReadSavedGame(const SavedGameMetadata& opened, BytesAnswer answer) {
-  ServiceStatus status = CheckAccess(opened.name);
-  std::optional<std::string> bytes;
-  if (status == ServiceStatus::kSuccess) {
-    const auto stored = Load<SavedGame>(SavedGameFile(opened.name));
-    if (!stored) status = ServiceStatus::kInternalError;
-    if (stored && !stored->bytes.empty()) bytes = stored->bytes;
-  }
-  answers_.push_back([=] { answer(status, bytes); });
+  const ServiceStatus access = CheckAccess(opened.name);
+  Aside([this, name = opened.name, answer, access] {
+    ServiceStatus status = access == ServiceStatus::kSuccess ? FolderStatus(folder_) : access;
+    std::optional<std::string> bytes;
+    if (status == ServiceStatus::kSuccess) {
+      const auto stored = Load<SavedGame>(SavedGameFile(name));
+      if (!stored) status = ServiceStatus::kInternalError;
+      if (stored && !stored->bytes.empty()) bytes = stored->bytes;
+    }
+    return [=] { answer(status, bytes); };
+  });
 }
 
 void FolderGameService::CommitSavedGame(const SavedGameMetadata& updated, std::string_view bytes,
                                         MetadataAnswer answer) {
-  ServiceStatus status = CheckAccess(updated.name);
+  const ServiceStatus access = CheckAccess(updated.name);
   SavedGameMetadata metadata = updated;
   metadata.lastModified = std::chrono::floor<std::chrono::seconds>(calendar_.Now());
-  if (status == ServiceStatus::kSuccess) {
-    const fs::path file = SavedGameFile(updated.name);
-    const bool mayReplace = Load<SavedGame>(file) || MoveAside(file);
-    if (!mayReplace || !WriteFileSafely(file, SavedGame{metadata, std::string(bytes)}.Encode())) {
-      status = ServiceStatus::kInternalError;
+  Aside([this, metadata, bytes = std::string(bytes), answer, access] {
+    ServiceStatus status = access == ServiceStatus::kSuccess ? FolderStatus(folder_) : access;
+    if (status == ServiceStatus::kSuccess) {
+      const fs::path file = SavedGameFile(metadata.name);
+      const bool mayReplace = Load<SavedGame>(file) || MoveAside(file);
+      if (!mayReplace || !WriteFileSafely(file, SavedGame{metadata, bytes}.Encode())) {
+        status = ServiceStatus::kInternalError;
+      }
     }
-  }
-  answers_.push_back([=] { answer(status, metadata); });
+    return [=] { answer(status, metadata); };
+  });
 }
 
 void FolderGameService::ShowScreen(ServiceScreen screen) {
   if (!signedIn_) return;
-  answers_.push_back([this, screen] {
-    if (const auto presenter = presenter_) presenter(screen);  // a copy: it may replace itself
+  Aside([this, screen] {
+    Progress progress = Load<Progress>(ProgressFile()).value_or(Progress{});
+    return [this, screen, progress = std::move(progress)] {
+      shownProgress_ = progress;
+      if (const auto presenter = presenter_) presenter(screen);  // a copy: it may replace itself
+    };
   });
 }
 
@@ -129,21 +178,18 @@ void FolderGameService::SetScreenPresenter(std::function<void(ServiceScreen)> pr
 }
 
 std::map<std::string, std::chrono::system_clock::time_point> FolderGameService::UnlockedAchievements() const {
-  if (!signedIn_) return {};
-  return Load<Progress>(ProgressFile()).value_or(Progress{}).achievements;
+  return signedIn_ ? shownProgress_.achievements : decltype(shownProgress_.achievements){};
 }
 
 std::vector<LeaderboardEntry> FolderGameService::BestScores(const std::string& leaderboardId) const {
   if (!signedIn_) return {};
-  return Load<Progress>(ProgressFile()).value_or(Progress{}).leaderboards[leaderboardId];
+  const auto found = shownProgress_.leaderboards.find(leaderboardId);
+  return found == shownProgress_.leaderboards.end() ? std::vector<LeaderboardEntry>{} : found->second;
 }
 
 ServiceStatus FolderGameService::CheckAccess(const std::string& savedGameName) const {
   if (!signedIn_) return ServiceStatus::kAuthenticationError;
-  if (!IsPlainName(savedGameName)) return ServiceStatus::kBadInput;
-  // A drive that has gone must not pass for a player who never saved.
-  std::error_code ignored;
-  return fs::is_directory(folder_, ignored) ? ServiceStatus::kSuccess : ServiceStatus::kInternalError;
+  return IsPlainName(savedGameName) ? ServiceStatus::kSuccess : ServiceStatus::kBadInput;
 }
 
 }  // namespace wc

@@ -1,18 +1,26 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
+#include "base/worker.h"
 #include "platform/calendar.h"
+#include "platform/desktop/online/game_service/progress.h"
 #include "platform/online/game_service.h"
 
 namespace wc {
 
 // The game service as files in one folder, which several computers may share: nothing is remembered between calls,
 // so what another has written is always seen. Signing in succeeds when the folder is there or can be made beside
-// what is there: its parent is never made.
+// what is there: its parent is never made. The folder is read and written on a thread of the service's, in the order
+// of the calls, since a network drive can take seconds; the screens show the store as it was read for them.
 class FolderGameService : public GameService {
  public:
-  FolderGameService(std::filesystem::path folder, const Calendar& calendar);
+  // On a virtual clock, where a frame takes no time, each Update first waits until the work asked for so far is done.
+  enum class Clock { kReal, kVirtual };
+
+  FolderGameService(std::filesystem::path folder, const Calendar& calendar, Clock clock = Clock::kReal);
 
   void Update() override;
 
@@ -33,15 +41,27 @@ class FolderGameService : public GameService {
   std::vector<LeaderboardEntry> BestScores(const std::string& leaderboardId) const override;
 
  private:
+  // Runs on the worker; what it gives runs at a later Update.
+  void Aside(std::function<std::function<void()>()> work);
+  // Of what can be told without the folder.
   ServiceStatus CheckAccess(const std::string& savedGameName) const;
   std::filesystem::path SavedGameFile(const std::string& name) const { return folder_ / (name + ".save"); }
   std::filesystem::path ProgressFile() const { return folder_ / "progress.json"; }
 
-  std::filesystem::path folder_;
+  // Runs on the worker, and is counted until it is done.
+  void Post(std::function<void()> work);
+
+  const std::filesystem::path folder_;
   const Calendar& calendar_;
+  const Clock clock_;
   bool signedIn_ = false;
   std::function<void(ServiceScreen)> presenter_;
+  Progress shownProgress_;  // as read for the latest screen
+  std::mutex workMutex_;
+  std::condition_variable workDone_;
+  int unfinishedWork_ = 0;
   std::vector<std::function<void()>> answers_;
+  Worker worker_;  // last, so that it stops before what it uses is gone
 };
 
 }  // namespace wc
