@@ -48,12 +48,6 @@ bool IsPlainName(const std::string& name) {
   return !name.empty() && std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
-// A drive that has gone must not pass for a player who never saved.
-ServiceStatus FolderStatus(const fs::path& folder) {
-  std::error_code ignored;
-  return fs::is_directory(folder, ignored) ? ServiceStatus::kSuccess : ServiceStatus::kInternalError;
-}
-
 }  // namespace
 
 FolderGameService::FolderGameService(fs::path folder, const Calendar& calendar, Clock clock)
@@ -119,7 +113,7 @@ void FolderGameService::PostScore(const std::string& leaderboardId, std::int64_t
 void FolderGameService::OpenSavedGame(const std::string& name, MetadataAnswer answer) {
   const ServiceStatus access = CheckAccess(name);
   Aside([this, name, answer, access] {
-    const ServiceStatus status = access == ServiceStatus::kSuccess ? FolderStatus(folder_) : access;
+    const ServiceStatus status = ReachFolder(access);
     SavedGameMetadata metadata;
     if (status == ServiceStatus::kSuccess) {
       // A damaged one opens too, or it could never be replaced.
@@ -133,7 +127,7 @@ void FolderGameService::OpenSavedGame(const std::string& name, MetadataAnswer an
 void FolderGameService::ReadSavedGame(const SavedGameMetadata& opened, BytesAnswer answer) {
   const ServiceStatus access = CheckAccess(opened.name);
   Aside([this, name = opened.name, answer, access] {
-    ServiceStatus status = access == ServiceStatus::kSuccess ? FolderStatus(folder_) : access;
+    ServiceStatus status = ReachFolder(access);
     std::optional<std::string> bytes;
     if (status == ServiceStatus::kSuccess) {
       const auto stored = Load<SavedGame>(SavedGameFile(name));
@@ -150,7 +144,7 @@ void FolderGameService::CommitSavedGame(const SavedGameMetadata& updated, std::s
   SavedGameMetadata metadata = updated;
   metadata.lastModified = std::chrono::floor<std::chrono::seconds>(calendar_.Now());
   Aside([this, metadata, bytes = std::string(bytes), answer, access] {
-    ServiceStatus status = access == ServiceStatus::kSuccess ? FolderStatus(folder_) : access;
+    ServiceStatus status = ReachFolder(access);
     if (status == ServiceStatus::kSuccess) {
       const fs::path file = SavedGameFile(metadata.name);
       const bool mayReplace = Load<SavedGame>(file) || MoveAside(file);
@@ -185,6 +179,13 @@ std::vector<LeaderboardEntry> FolderGameService::BestScores(const std::string& l
   if (!signedIn_) return {};
   const auto found = shownProgress_.leaderboards.find(leaderboardId);
   return found == shownProgress_.leaderboards.end() ? std::vector<LeaderboardEntry>{} : found->second;
+}
+
+ServiceStatus FolderGameService::ReachFolder(ServiceStatus access) const {
+  // A drive that has gone must not pass for a player who never saved.
+  std::error_code ignored;
+  if (access != ServiceStatus::kSuccess) return access;
+  return fs::is_directory(folder_, ignored) ? ServiceStatus::kSuccess : ServiceStatus::kInternalError;
 }
 
 ServiceStatus FolderGameService::CheckAccess(const std::string& savedGameName) const {

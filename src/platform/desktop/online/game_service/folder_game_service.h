@@ -43,8 +43,10 @@ class FolderGameService : public GameService {
  private:
   // Runs on the worker; what it gives runs at a later Update.
   void Aside(std::function<std::function<void()>()> work);
-  // Of what can be told without the folder.
+  // Of what can be told without the folder, on the main thread.
   ServiceStatus CheckAccess(const std::string& savedGameName) const;
+  // Then on the worker, with the folder.
+  ServiceStatus ReachFolder(ServiceStatus access) const;
   std::filesystem::path SavedGameFile(const std::string& name) const { return folder_ / (name + ".save"); }
   std::filesystem::path ProgressFile() const { return folder_ / "progress.json"; }
 
