@@ -18,14 +18,14 @@ Bitmap Shrunk(const Bitmap& source, int width, int height) {
     const int top = y * source.height / height, bottom = std::max(top + 1, (y + 1) * source.height / height);
     for (int x = 0; x < width; ++x) {
       const int left = x * source.width / width, right = std::max(left + 1, (x + 1) * source.width / width);
-      unsigned sum[4] = {};
+      std::uint64_t sum[4] = {};
       for (int row = top; row < bottom; ++row) {
         for (int column = left; column < right; ++column) {
           const Pixel& pixel = source.At(column, row);
           sum[0] += pixel.r, sum[1] += pixel.g, sum[2] += pixel.b, sum[3] += pixel.a;
         }
       }
-      const unsigned count = (bottom - top) * (right - left);
+      const std::uint64_t count = (bottom - top) * (right - left);
       const auto mean = [&](int channel) { return static_cast<std::uint8_t>((sum[channel] + count / 2) / count); };
       result.At(x, y) = {mean(0), mean(1), mean(2), mean(3)};
     }
