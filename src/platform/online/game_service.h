@@ -62,7 +62,7 @@ class GameService {
   virtual void ShowScreen(ServiceScreen screen) = 0;
   virtual void SetScreenPresenter(std::function<void(ServiceScreen)> presenter) = 0;
 
-  // What those screens show; both read the service's store, so ask once for a screen.
+  // What those screens show: the service's store as it was when the latest ShowScreen reached the presenter.
   virtual std::map<std::string, std::chrono::system_clock::time_point> UnlockedAchievements() const = 0;
   // The ten best different scores, the highest first.
   virtual std::vector<LeaderboardEntry> BestScores(const std::string& leaderboardId) const = 0;
