@@ -27,9 +27,11 @@ void RunFrames(Engine& engine, Window& window) {
   while (true) {
     engine.Step(pacer.WaitForFrame());
     if (engine.HasQuit()) return;
-    if (window.IsMinimised()) continue;
-    engine.Draw();
-    window.renderer().Present();
+    if (!window.IsMinimised() && engine.HasNewPicture()) {
+      engine.Draw();
+      window.renderer().Present();
+    }
+    if (const float rest = engine.RestAfterFrame(); rest > 0) pacer.Rest([&] { window.WaitForEvent(rest); });
   }
 }
 
