@@ -38,5 +38,20 @@ void IdleMainMenuAgainstABusyWindow(benchmark::State& state) {
 }
 BENCHMARK(IdleMainMenuAgainstABusyWindow)->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
 
+// The level editor left alone, beside the same busy window. On a square display where the game's window is 540 by 960,
+// the editor's is 960 by 540.
+void IdleEditorAgainstABusyWindow(benchmark::State& state) {
+  const VirtualDisplay display({1067, 1067});
+  for (auto _ : state) {
+    const TempFolder home;
+    const double busy = CoresInUse({BuildPath("bench/busy_window"), "540", "960"}, home);
+    const double editor = CoresInUse({BuildPath("bin/wildchorus"), "--editor"}, home);
+    state.counters["busy_window_cores"] = busy;
+    state.counters["editor_cores"] = editor;
+    state.counters["times"] = editor / busy;
+  }
+}
+BENCHMARK(IdleEditorAgainstABusyWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
 }  // namespace wc

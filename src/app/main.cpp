@@ -32,9 +32,11 @@ void RunFrames(Engine& engine, Window& window, DataFolderLock& lock) {
     engine.Step(pacer.WaitForFrame());
     if (engine.HasQuit()) return;
     if (lock.TakeCall()) window.Raise();  // a second start of the game
-    if (window.IsMinimised()) continue;
-    engine.Draw();
-    window.renderer().Present();
+    if (!window.IsMinimised() && engine.HasNewPicture()) {
+      engine.Draw();
+      window.renderer().Present();
+    }
+    if (const float rest = engine.RestAfterFrame(); rest > 0) pacer.Rest([&] { window.WaitForEvent(rest); });
   }
 }
 

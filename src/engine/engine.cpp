@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+
 #include "engine/audio/mixer.h"
 #include "engine/scene/static_reset.h"
 #include "platform/notifications.h"
@@ -8,6 +10,12 @@
 #include "platform/window.h"
 
 namespace wc {
+namespace {
+
+// Even at rest, the services that wait on other threads (web answers, notifications) are looked at now and then.
+constexpr float kLongestRest = 0.5f;
+
+}  // namespace
 
 Engine::Engine(const Platform& platform)
     : device_(platform),
@@ -28,6 +36,8 @@ void Engine::DestroyScenes() {
 
 void Engine::Step(float seconds) {
   clock_.BeginFrame(seconds);
+  demand_.BeginFrame();
+  hasMoved_ = IsMoving();  // what ends in this frame takes its last step in it
   TakeInput();
   if (hasQuit_) return;
   device_.notifications.Update();
@@ -44,12 +54,25 @@ void Engine::Step(float seconds) {
   sequencer_.Sweep();
   world_.FreeDestroyed();
   device_.mixer().Update();
+  hasMoved_ |= IsMoving();
   EndIfQuitting();  // asked for in this frame, once a question was answered
 }
+
+bool Engine::HasNewPicture() const { return !demand_.IsOnDemand() || demand_.HasChanged() || hasMoved_; }
 
 void Engine::Draw() {
   budget_.BeginFrame();
   painter_.Paint(world_.root(), device_.window.renderer());
+  demand_.Drawn();
+}
+
+float Engine::RestAfterFrame() const {
+  if (!demand_.IsOnDemand() || IsMoving()) return 0;
+  return std::min(demand_.asked().value_or(kLongestRest), kLongestRest);
+}
+
+bool Engine::IsMoving() const {
+  return !dispatcher_.IsEmpty() || !sequencer_.IsIdle() || !tweener_.IsIdle() || world_.IsAnimating();
 }
 
 void Engine::PreferSteadyFrames() { budget_.Limit(std::chrono::milliseconds(4)); }
@@ -63,9 +86,13 @@ bool Engine::EndIfQuitting() {
 }
 
 void Engine::TakeInput() {
-  camera_.screenSize = device_.window.PixelSize();
+  if (const IntVec2 size = device_.window.PixelSize(); size != camera_.screenSize) {
+    camera_.screenSize = size;
+    demand_.MarkChanged();
+  }
   input_.Collect(device_.window);
   for (const InputEvent& event : input_.Events()) {
+    if (event.kind == InputEvent::Kind::kExposed) demand_.MarkChanged();
     if (event.kind == InputEvent::Kind::kQuit && world_.MayQuit()) world_.Quit();
     if (world_.IsQuitting()) break;
     if (event.kind == InputEvent::Kind::kFocusLost) world_.AnnounceFocus(false);

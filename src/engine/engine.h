@@ -13,6 +13,7 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/dispatcher.h"
+#include "engine/scene/frame_demand.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
@@ -26,8 +27,12 @@ class Engine {
   ~Engine();
 
   void Step(float seconds);
+  // Whether the frame just made is to be drawn: always, unless the scene draws on demand and nothing has changed.
+  bool HasNewPicture() const;
   // Leaves the picture in the renderer, to be presented or read.
   void Draw();
+  // How long the loop may wait for input, after a frame, before it makes the next one: 0 when that is due at once.
+  float RestAfterFrame() const;
   // For a real window: rather than hold a frame up, something new may appear a frame or two late.
   void PreferSteadyFrames();
 
@@ -40,12 +45,14 @@ class Engine {
  private:
   void TakeInput();
   bool EndIfQuitting();
+  bool IsMoving() const;
 
   Device device_;
   Clock clock_;
   Camera camera_;
   Phrases phrases_;
   SpriteLibrary sprites_;
+  FrameDemand demand_;
   FrameBudget budget_;
   Lettering lettering_;
   Painter painter_;
@@ -57,6 +64,7 @@ class Engine {
   Scenes scenes_;
   World world_;
   bool hasQuit_ = false;
+  bool hasMoved_ = false;
 };
 
 }  // namespace wc

@@ -42,6 +42,7 @@ struct InputEvent {
     kText,
     kFocusLost,
     kFocusGained,
+    kExposed,  // what the window showed is lost, and must be drawn again
     kQuit,
   };
 

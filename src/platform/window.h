@@ -16,6 +16,8 @@ class Window {
 
   // The oldest event not yet taken. Never waits.
   virtual std::optional<InputEvent> NextEvent() = 0;
+  // Returns when an event waits to be taken, or after `seconds`.
+  virtual void WaitForEvent(float seconds) = 0;
 
   virtual IntVec2 PixelSize() const = 0;
   virtual float DotsPerInch() const = 0;

@@ -4,6 +4,7 @@
 #include "engine/draw/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/frame_demand.h"
 #include "engine/scene/world.h"
 #include "platform/window.h"
 #include "state/hub/game_context.h"
@@ -28,12 +29,14 @@ class EditorScene : public Component {
     editor_.emplace(EditorLinks{device.folders.assets, PlayerData::FilePath(device.folders.data), device.settings,
                                 device.shell, [this](const PlayRequest& stage) { Play(stage); }, device.random.Next(),
                                 [] { GameContext::Get().DropProfile(); }});
+    FrameDemand::Get().DrawOnDemand(*this);
   }
 
   void Start() override { UILoader::Close(); }
 
   void Update() override {
     editor_->tester.Update();
+    if (editor_->tester.IsPlaying()) FrameDemand::Get().Ask();
     gui_.BeginFrame(Input::Get().Events(), Camera::Get().screenSize, Clock::Delta());
     ShowEditor(*editor_);
     gui_.EndFrame();

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/draw/text/typesetter.h"
-
 namespace wc {
 namespace {
 
@@ -32,7 +30,11 @@ TEST(Markup, WhatIsNoTagStaysText) {
       {"a\xff<size=9>\xe3\x81", "a\uFFFD\uFFFD\uFFFD"},
       {{"a\0b", 3}, "a\uFFFDb"},
   };
-  for (const auto& [text, plain] : kCases) EXPECT_EQ(WithoutTags(text), plain);
+  for (const auto& [text, plain] : kCases) {
+    std::string read;
+    for (const TextSpan& span : ParseMarkup(text)) read += span.text;
+    EXPECT_EQ(read, plain);
+  }
 }
 
 }  // namespace

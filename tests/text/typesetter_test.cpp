@@ -99,7 +99,7 @@ TEST_F(Lettering, AlignsInItsBoxAlikeAtEveryDensity) {
 }
 
 TEST_F(Lettering, TheOutlineIsDroppedAndThePassesSplitIt) {
-  const TextBlock block{"8", kPlain.Sized(100).Outlined(Rgb(0xff0000))};
+  const TextBlock block{"8", {.size = 100, .outline = Rgb(0xff0000)}};
   const TextPicture whole = setter.Paint(block, 1);
   const TextPicture outline = setter.Paint(block, 1, TextPass::kOutline);
   const TextPicture fill = setter.Paint(block, 1, TextPass::kFill);

@@ -2,6 +2,7 @@
 
 #include "board/controller/game_manager.h"
 #include "board/controller/play_action.h"
+#include "board/rules/block_attributes.h"
 #include "board_view/blocks/panel_script.h"
 #include "board_view/grid/bg_panel_script.h"
 #include "engine/motion/animator.h"
@@ -76,12 +77,7 @@ Panel_Script& Game_Manager::DressView(const SimCell& cell) {
   view.node().scale = Vec2(view.defaultScale);
   view.SetPos(cell.position.x, cell.position.y);
   view.m_BlockNum = cell.uid / 2;  // `UpgradeBlock` doubles it
-  view.cellType = cell.blockType;
-  view.attrType1 = cell.attrType1;
-  view.attrType2 = cell.attrType2;
-  view.attrType3 = cell.attrType3;
-  view.attrValue1 = cell.attrValue1;
-  view.goldBoxKey = cell.goldboxkey;
+  CopyBlockAttributes(cell, view);
   view.UpgradeBlock();
   view.OnSpawn();
   view.StartAnimation(Hub().m_Current_Sound_Set);

@@ -60,7 +60,6 @@ class ParticleSystem : public Component {
   explicit ParticleSystem(const ParticleEffect& effect);
   explicit ParticleSystem(ParticleEffect&&) = delete;
 
-  float Duration() const { return effect_.duration; }
   // From the start, dropping the particles that are about.
   void Play();
 

@@ -1,5 +1,7 @@
 #include "engine/motion/sequencer.h"
 
+#include <algorithm>
+
 #include "engine/scene/component.h"
 
 namespace wc {
@@ -48,6 +50,10 @@ void Sequencer::Run(Sequence::Phase phase) {
     Sequence::Advance(each.sequence.handle_, phase);
     if (each.sequence.handle_.done()) each.ended = true;
   }
+}
+
+bool Sequencer::IsIdle() const {
+  return std::ranges::all_of(started_, [](const auto& each) { return each->ended; });
 }
 
 void Sequencer::Sweep() {

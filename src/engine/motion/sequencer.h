@@ -23,6 +23,7 @@ class Sequencer : public Current<Sequencer> {
   void Run(Sequence::Phase phase);
   // Frees the ended ones. Never called while one of them is on the stack.
   void Sweep();
+  bool IsIdle() const;
 
  private:
   std::vector<std::shared_ptr<StartedSequence>> started_;

@@ -41,6 +41,7 @@ void CancelAllTweens();
 class Tweener : public Current<Tweener> {
  public:
   void Run();
+  bool IsIdle() const { return tweens_.empty(); }
 
  private:
   friend Tween TweenValue(Node&, float, float, float, std::function<void(float)>);

@@ -15,6 +15,8 @@ class Dispatcher : public Current<Dispatcher> {
   // The action is dropped when its owner is destroyed first.
   void Enqueue(Object& owner, std::function<void()> action) { queue_.push_back({owner, std::move(action)}); }
 
+  bool IsEmpty() const { return queue_.empty(); }
+
   void Run() {
     for (const Entry& entry : std::exchange(queue_, {})) {
       if (entry.owner) entry.action();

@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <algorithm>
+
 namespace wc {
 namespace {
 
@@ -28,6 +30,10 @@ void World::RunStarts() {
     if (component.running_ && !std::exchange(component.started_, true)) component.Start();
   }
   starting_.clear();
+}
+
+bool World::IsAnimating() const {
+  return std::ranges::any_of(animating_, [](const Component* component) { return component->running_; });
 }
 
 void World::FreeDestroyed() {

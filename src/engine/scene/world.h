@@ -25,6 +25,8 @@ class World : public Current<World> {
   void RunUpdates() { Run(updating_, &Component::Update); }
   void RunAnimations() { Run(animating_, &Component::Animate); }
   void RunLateUpdates() { Run(lateUpdating_, &Component::LateUpdate); }
+  // Some animator or particle effect runs.
+  bool IsAnimating() const;
   void FreeDestroyed();
 
   void AnnounceFocus(bool hasFocus);

@@ -2,6 +2,7 @@
 #include "music/albums/ui_music_shop.h"
 #include "music/beat/sound_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 #include "ui/popups/popup_helper.h"
 
 namespace wc {

@@ -2,6 +2,7 @@
 #include "music/collection/piece.h"
 #include "music/effects/sfx_player.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 #include "ui/popups/popup_helper.h"
 
 namespace wc {

@@ -2,6 +2,7 @@
 #include "music/snapshots/my_bgm_slot.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_close.h"
+#include "ui/popups/popup_frame.h"
 #include "ui/popups/popup_helper.h"
 
 namespace wc {

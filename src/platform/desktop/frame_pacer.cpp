@@ -19,7 +19,13 @@ float FramePacer::WaitForFrame() {
 
   const Clock::time_point now = now_();
   const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame_, now);
-  return std::min(elapsed.count(), kLongestFrame);
+  return std::min(elapsed.count(), kLongestFrame + std::exchange(rested_, {}).count());
+}
+
+void FramePacer::Rest(const std::function<void()>& wait) {
+  const Clock::time_point start = now_();
+  wait();
+  rested_ += now_() - start;
 }
 
 }  // namespace wc

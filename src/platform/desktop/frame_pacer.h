@@ -21,12 +21,16 @@ class FramePacer {
 
   // Returns when the next frame is due, with the seconds since the last one.
   float WaitForFrame();
+  // Holds the loop in `wait`, which returns early when input comes. That time is no stall: the next frame counts it
+  // in full, and is due as soon as the wait ends.
+  void Rest(const std::function<void()>& wait);
 
  private:
   std::function<Clock::time_point()> now_;
   std::function<void(Clock::time_point)> sleepUntil_;
   Clock::time_point lastFrame_;
   Clock::time_point due_;
+  std::chrono::duration<float> rested_{0};
 };
 
 }  // namespace wc

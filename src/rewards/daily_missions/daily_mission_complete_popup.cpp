@@ -6,6 +6,7 @@
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_close.h"
 
 namespace wc {
 namespace {

@@ -4,6 +4,8 @@
 #include "state/hub/data_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/main_scene/coin_update.h"
+#include "ui/main_scene/gold_counter.h"
+#include "ui/popups/popup_frame.h"
 #include "ui/scripts/small_scripts.h"
 
 namespace wc {

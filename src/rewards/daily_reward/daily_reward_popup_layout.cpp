@@ -1,6 +1,7 @@
 #include "rewards/daily_reward/daily_reward_popup.h"
 #include "state/hub/game_context.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 namespace {

@@ -2,6 +2,7 @@
 #include "rewards/gold_box/gold_box_key_popup.h"
 #include "ui/kit/kit.h"
 #include "ui/main_scene/coin_update.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 namespace {

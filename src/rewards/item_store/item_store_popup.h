@@ -5,6 +5,7 @@
 
 #include "board/rules/board_types.h"
 #include "engine/scene/node.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 

@@ -3,6 +3,7 @@
 #include "ui/items/item_look.h"
 #include "ui/kit/kit.h"
 #include "ui/main_scene/coin_update.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 namespace {

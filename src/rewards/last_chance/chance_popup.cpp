@@ -7,7 +7,7 @@
 #include "rewards/last_chance/loss.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
-#include "ui/kit/popup_frame.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 

@@ -2,6 +2,7 @@
 #include "rewards/last_chance/chance_popup.h"
 #include "rewards/last_chance/upset_band.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 namespace {

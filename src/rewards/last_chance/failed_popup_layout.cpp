@@ -2,6 +2,7 @@
 #include "rewards/last_chance/upset_band.h"
 #include "ui/hud/goals/mission_item.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 

@@ -2,6 +2,7 @@
 #include "rewards/random_box/random_box_get_popup.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_close.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 

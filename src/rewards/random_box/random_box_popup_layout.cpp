@@ -1,6 +1,7 @@
 #include "rewards/random_box/random_box_popup.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_close.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 namespace {

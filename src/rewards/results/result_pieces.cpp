@@ -2,6 +2,7 @@
 
 #include "engine/draw/particles.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 namespace {

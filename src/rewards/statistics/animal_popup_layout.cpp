@@ -1,6 +1,7 @@
 #include "engine/draw/particles.h"
 #include "rewards/statistics/animal_popup.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 #include "ui/portrait/ui_character.h"
 
 namespace wc {

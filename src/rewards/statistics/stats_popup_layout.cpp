@@ -2,6 +2,7 @@
 #include "rewards/statistics/stats_popup.h"
 #include "ui/button_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 #include "ui/portrait/ui_character.h"
 
 namespace wc {

@@ -6,6 +6,7 @@
 #include "services/game_service/achievement.h"
 #include "services/hall_of_fame/service_screens.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 namespace {

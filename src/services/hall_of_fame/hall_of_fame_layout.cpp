@@ -1,6 +1,7 @@
 #include "services/hall_of_fame/service_screens.h"
 #include "ui/button_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 namespace {

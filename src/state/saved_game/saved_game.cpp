@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "board/controller/game_manager.h"
+#include "board/rules/block_attributes.h"
 #include "engine/device.h"
 #include "engine/draw/text.h"
 #include "engine/scene/clock.h"
@@ -28,15 +29,9 @@ std::vector<PANEL_DATA> PanelsOf(const BoardState& board) {
   std::vector<PANEL_DATA> panels;
   for (const std::optional<SimCell>& cell : board.grid) {
     if (!cell || cell->willbedestroy) continue;
-    panels.push_back({.m_BlockNum = cell->uid,
-                      .m_PosX = cell->position.x,
-                      .m_PosY = cell->position.y,
-                      .blockType = cell->blockType,
-                      .attrType1 = cell->attrType1,
-                      .attrType2 = cell->attrType2,
-                      .attrType3 = cell->attrType3,
-                      .attrValue1 = cell->attrValue1,
-                      .goldBoxKey = cell->goldboxkey});
+    PANEL_DATA& panel = panels.emplace_back(
+        PANEL_DATA{.m_BlockNum = cell->uid, .m_PosX = cell->position.x, .m_PosY = cell->position.y});
+    CopyBlockAttributes(*cell, panel);
   }
   return panels;
 }

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "engine/draw/camera.h"
 #include "engine/draw/painter.h"
+#include "engine/scene/frame_demand.h"
 #include "tools/gui/theme.h"
 
 namespace wc {
@@ -15,6 +18,18 @@ namespace {
 constexpr Vec2 kLayoutSize{1280, 720};
 constexpr float kScaleStep = 1 / 16.f;  // every new scale builds the fonts again
 constexpr float kSmallestScale = 0.5f;
+// What one input does may show only some frames later: a window is measured in its first frame and drawn after it.
+constexpr int kFramesToSettle = 3;
+// Dear ImGui's caret shows for this long in each period, and after a key for a while longer.
+constexpr float kCaretPeriod = 1.2f;
+constexpr float kCaretShown = 0.8f;
+
+void DigestBytes(std::size_t& digest, const void* data, std::size_t bytes) {
+  digest = digest * 31 + std::hash<std::string_view>()({static_cast<const char*>(data), bytes});
+}
+
+// Field by field, since the padding between them holds anything.
+void Digest(std::size_t& digest, const auto&... fields) { (DigestBytes(digest, &fields, sizeof(fields)), ...); }
 
 float ScaleFor(Vec2 windowSize) {
   const Vec2 share = windowSize / kLayoutSize;
@@ -44,7 +59,7 @@ void Gui::BeginFrame(std::span<const InputEvent> events, Vec2 windowSize, float 
     fonts.Cover(event.text);
     input_.Queue(event);
   }
-  input_.FeedFrame(windowSize.y);
+  framesSinceInput_ = input_.FeedFrame(windowSize.y) ? 0 : framesSinceInput_ + 1;
   if (const float scale = ScaleFor(windowSize); scale != scale_) ApplyTheme(scale_ = scale);
   fonts.Refresh(scale_);
   stamps_.clear();
@@ -53,6 +68,43 @@ void Gui::BeginFrame(std::span<const InputEvent> events, Vec2 windowSize, float 
   ImGui::GetIO().DisplaySize = windowSize;
   ImGui::GetIO().DeltaTime = std::max(seconds, 0.001f);
   ImGui::NewFrame();
+}
+
+void Gui::EndFrame() {
+  ImGui::Render();
+  FrameDemand& demand = FrameDemand::Get();
+  if (const std::size_t picture = PictureDigest(); picture != lastPicture_) {
+    lastPicture_ = picture;
+    demand.MarkChanged();
+  }
+  if (input_.IsBusy() || framesSinceInput_ < kFramesToSettle) return demand.Ask();
+  if (const std::optional<float> blink = UntilCaretBlinks()) demand.Ask(*blink);
+}
+
+std::size_t Gui::PictureDigest() const {
+  std::size_t digest = 0;
+  for (const ImDrawList* list : std::span(ImGui::GetDrawData()->CmdLists, ImGui::GetDrawData()->CmdListsCount)) {
+    DigestBytes(digest, list->VtxBuffer.Data, list->VtxBuffer.size_in_bytes());
+    DigestBytes(digest, list->IdxBuffer.Data, list->IdxBuffer.size_in_bytes());
+    for (const ImDrawCmd& command : list->CmdBuffer) {
+      // Not its callback's data: a stamp's points into this frame's stamps.
+      Digest(digest, command.ClipRect.x, command.ClipRect.y, command.ClipRect.z, command.ClipRect.w, command.TextureId,
+             command.VtxOffset, command.IdxOffset, command.ElemCount);
+    }
+  }
+  for (const Stamped& stamp : stamps_) {
+    Digest(digest, stamp.sprite.data(), stamp.pivot.x, stamp.pivot.y, stamp.pixelsPerUnit, stamp.tint);
+  }
+  return digest;
+}
+
+std::optional<float> Gui::UntilCaretBlinks() const {
+  const ImGuiInputTextState& field = context_->InputTextState;
+  if (!ImGui::GetIO().ConfigInputTextCursorBlink || context_->ActiveId == 0 || context_->ActiveId != field.ID) {
+    return std::nullopt;
+  }
+  const float phase = field.CursorAnim <= kCaretShown ? field.CursorAnim : std::fmod(field.CursorAnim, kCaretPeriod);
+  return (phase <= kCaretShown ? kCaretShown : kCaretPeriod) - phase;
 }
 
 void Gui::Stamp(Sprite sprite, Vec2 pivot, float pixelsPerUnit, Color tint) {

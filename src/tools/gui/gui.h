@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ class Gui : public Current<Gui> {
   Gui();
 
   void BeginFrame(std::span<const InputEvent> events, Vec2 windowSize, float seconds);
-  void EndFrame() { ImGui::Render(); }
+  // Tells the engine whether the picture has changed, and when the next frame is needed: while input comes and
+  // settles, and when a caret blinks.
+  void EndFrame();
   // The last frame that was ended, if any.
   void Draw(Painter& painter);
 
@@ -44,6 +47,8 @@ class Gui : public Current<Gui> {
     ImU32 tint;
   };
 
+  std::size_t PictureDigest() const;
+  std::optional<float> UntilCaretBlinks() const;
   void DrawList(const ImDrawList& list, Painter& painter);
   static void DrawStamp(const Stamped& stamp, const Rect& clip, Painter& painter);
 
@@ -51,6 +56,8 @@ class Gui : public Current<Gui> {
   GuiInput input_;
   float scale_ = 0;
   int popupsAtStart_ = 0;  // one that closes in this frame still takes the next frame's click
+  int framesSinceInput_ = 0;
+  std::size_t lastPicture_ = 0;
   std::deque<Stamped> stamps_;
   std::map<std::string, Rect> places_;
   std::vector<Vertex> vertices_;

@@ -58,16 +58,23 @@ GuiInput::GuiInput() {
   for (const auto& [theirs, ours] : kKeys) ImGui::GetIO().KeyMap[theirs] = static_cast<int>(ours);
 }
 
-void GuiInput::FeedFrame(float windowHeight) {
-  bool hasDragged = false;
+bool GuiInput::FeedFrame(float windowHeight) {
+  bool hasFed = false;
   while (!waiting_.empty()) {
     const Kind kind = waiting_.front().kind;
-    if (kind == Kind::kPointerUp && hasDragged) return;  // the end of a drag is seen with the button still down
+    if (kind == Kind::kPointerUp && hasFed) break;  // the end of a drag is seen with the button still down
     Apply(waiting_.front(), windowHeight);
     waiting_.pop_front();
-    if (kind != Kind::kPointerMove && kind != Kind::kWheel) return;
-    hasDragged = true;
+    hasFed = true;
+    if (kind != Kind::kPointerMove && kind != Kind::kWheel) break;
   }
+  return hasFed;
+}
+
+bool GuiInput::IsBusy() const {
+  const ImGuiIO& io = ImGui::GetIO();
+  return !waiting_.empty() || std::ranges::find(io.MouseDown, true) != std::end(io.MouseDown) ||
+         std::ranges::find(io.KeysDown, true) != std::end(io.KeysDown);
 }
 
 }  // namespace wc

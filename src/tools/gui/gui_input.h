@@ -14,7 +14,10 @@ class GuiInput {
   GuiInput();
 
   void Queue(InputEvent event) { waiting_.push_back(std::move(event)); }
-  void FeedFrame(float windowHeight);
+  // Whether it fed anything.
+  bool FeedFrame(float windowHeight);
+  // Some events wait for the next frames, or a key or a button is held, which Dear ImGui repeats by the frame.
+  bool IsBusy() const;
 
  private:
   std::deque<InputEvent> waiting_;

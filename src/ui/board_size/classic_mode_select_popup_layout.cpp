@@ -1,5 +1,6 @@
 #include "ui/board_size/classic_mode_select_popup.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 namespace {

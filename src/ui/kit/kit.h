@@ -8,6 +8,5 @@
 #include "ui/kit/motions.h"
 #include "ui/kit/palette.h"
 #include "ui/kit/pieces.h"
-#include "ui/kit/popup_frame.h"
 #include "ui/kit/rows.h"
 #include "ui/kit/singer.h"

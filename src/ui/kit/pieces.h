@@ -9,8 +9,6 @@
 
 namespace wc {
 
-class CoinUpdate;
-
 // Each adds one child to `parent` and gives back its component; `.node()` of that is the child.
 
 // The child is named like the sprite without its atlas. See `Image` for what a size does.
@@ -26,9 +24,6 @@ Text& Ribbon(Node& parent, Vec2 position, float width, const char* sprite = "kit
 
 // A red "!" that wiggles, for whatever has something waiting.
 Node& Mark(Node& parent, Vec2 position);
-
-// The player's gold with its coin, 230 wide; it keeps itself up to date.
-CoinUpdate& GoldCounter(Node& parent, Vec2 position);
 
 // Slowly turning light behind a prize.
 Node& Rays(Node& parent, Vec2 position, float diameter, Color color = kGold.WithAlpha(0.55f));

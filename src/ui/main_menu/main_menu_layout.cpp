@@ -7,6 +7,7 @@
 #include "ui/kit/kit.h"
 #include "ui/main_menu/main_menu.h"
 #include "ui/main_scene/coin_update.h"
+#include "ui/main_scene/gold_counter.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/share/share_bonus.h"
 #include "ui/stage_list/stage_button.h"

@@ -1,5 +1,6 @@
 #include "ui/kit/kit.h"
 #include "ui/messages/basic_popup.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 

@@ -2,6 +2,7 @@
 
 #include "state/hub/data_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 

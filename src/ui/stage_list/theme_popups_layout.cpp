@@ -4,6 +4,7 @@
 #include "ui/kit/kit.h"
 #include "ui/messages/basic_popup.h"
 #include "ui/popups/popup_close.h"
+#include "ui/popups/popup_frame.h"
 #include "ui/stage_list/hardmode_unlock.h"
 #include "ui/stage_list/theme.h"
 #include "ui/stage_list/theme_popups.h"

@@ -4,6 +4,7 @@
 #include "state/hub/data_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/main_scene/coin_update.h"
+#include "ui/main_scene/gold_counter.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/stage_list/ui_hard_mode.h"
 #include "ui/stage_list/ui_stage_item.h"

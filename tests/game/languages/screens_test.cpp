@@ -6,6 +6,7 @@
 #include "engine/draw/text.h"
 #include "engine/scene/scenes.h"
 #include "game/languages/phrase_tables.h"
+#include "support/player/screen_reader.h"
 #include "support/player/stage_progress.h"
 #include "support/tour/tour.h"
 #include "ui/popups/popup_type.h"

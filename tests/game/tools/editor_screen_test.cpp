@@ -174,5 +174,35 @@ TEST(EditorScreen, ClosingTheWindowAsksBeforeAnEditIsLost) {
   }
 }
 
+TEST(EditorScreen, LeftAloneItDrawsNothingAndWaitsForInputTheCaretOrTheTester) {
+  Designer designer;
+  Engine& engine = designer.engine();
+  const auto settle = [&] {
+    designer.Wait(0.5f);
+    engine.Draw();
+    designer.Step();
+  };
+  settle();
+  EXPECT_FALSE(engine.HasNewPicture());
+  EXPECT_EQ(engine.RestAfterFrame(), 0.5f);
+
+  designer.Tap("tool/Stone");
+  EXPECT_TRUE(engine.HasNewPicture()) << "the tool shows as chosen";
+  designer.Tap("memo");
+  settle();
+  designer.Wait(0.3f);
+  const float untilBlink = engine.RestAfterFrame();
+  EXPECT_GT(untilBlink, 0);
+  EXPECT_LT(untilBlink, 0.5f) << "sooner than the engine looks around";
+  designer.Wait(untilBlink - Player::kFrame);
+  EXPECT_FALSE(engine.HasNewPicture());
+  designer.Wait(2 * Player::kFrame);
+  EXPECT_TRUE(engine.HasNewPicture()) << "the caret blinked";
+
+  designer.Type("testRepeatCount", "5");
+  designer.Tap("testCurrent");
+  EXPECT_EQ(engine.RestAfterFrame(), 0) << "one move a frame";
+}
+
 }  // namespace
 }  // namespace wc

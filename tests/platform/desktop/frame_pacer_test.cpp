@@ -42,5 +42,15 @@ TEST_F(Pacing, AStallIsNeitherPlayedThroughNorCaughtUpWith) {
   EXPECT_GT(pacer.WaitForFrame(), 0.016);
 }
 
+TEST_F(Pacing, ARestCountsInFullAndTheFrameAfterItIsDueAtOnce) {
+  pacer.WaitForFrame();
+  pacer.Rest([this] { now += 2s; });
+  const FramePacer::Clock::time_point wokenUp = now;
+  EXPECT_NEAR(pacer.WaitForFrame(), 2, 0.001);
+  EXPECT_EQ(now, wokenUp);
+  now += 1h;
+  EXPECT_EQ(pacer.WaitForFrame(), FramePacer::kLongestFrame) << "a later stall is cut short again";
+}
+
 }  // namespace
 }  // namespace wc

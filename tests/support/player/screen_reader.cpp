@@ -6,6 +6,7 @@
 #include "engine/assets/sprite_library.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/text.h"
+#include "engine/draw/text/markup.h"
 #include "engine/input/event_system.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/placement.h"
@@ -142,6 +143,12 @@ Node* FindVisible(std::string_view name) {
   std::vector<Sighting> named = VisibleNodes();
   std::erase_if(named, [&](const Sighting& each) { return !HasName(*each.node, name); });
   return named.empty() ? nullptr : std::ranges::max_element(named, {}, &Sighting::key)->node;
+}
+
+std::string WithoutTags(std::string_view text) {
+  std::string plain;
+  for (const TextSpan& span : ParseMarkup(text)) plain += span.text;
+  return plain;
 }
 
 std::vector<std::string> VisibleTexts(const Node* root) {

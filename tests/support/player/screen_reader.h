@@ -28,6 +28,9 @@ Node* FindVisible(std::string_view name);
 // The texts, without tags, of the visible nodes at and below `root`; by default of all.
 std::vector<std::string> VisibleTexts(const Node* root = nullptr);
 
+// The text as it is read, without its tags.
+std::string WithoutTags(std::string_view text);
+
 // Whether an animator at or above the node is on its way to another state, as that of an opening popup is.
 bool IsInMotion(const Node& node);
 

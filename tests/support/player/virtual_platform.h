@@ -27,6 +27,7 @@ class VirtualWindow : public Window {
   void UseRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
 
   std::optional<InputEvent> NextEvent() override;
+  void WaitForEvent(float) override {}  // its time is virtual
   IntVec2 PixelSize() const override { return size_; }
   float DotsPerInch() const override { return 160; }
   void SetOrientation(Orientation orientation) override;

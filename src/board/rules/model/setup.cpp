@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "board/rules/block_attributes.h"
 #include "board/rules/saved_game.h"
 #include "board/rules/simulator.h"
 #include "board/rules/stage/stage_json.h"
@@ -28,12 +29,7 @@ CellData ClassicCell(int x, int y, int value) {
 
 CellData ClassicCell(const PANEL_DATA& panel) {
   CellData cell = ClassicCell(panel.m_PosX, panel.m_PosY, panel.m_BlockNum);
-  cell.blockType = panel.blockType;
-  cell.attrType1 = panel.attrType1;
-  cell.attrType2 = panel.attrType2;
-  cell.attrType3 = panel.attrType3;
-  cell.attrValue1 = panel.attrValue1;
-  cell.goldboxKey = panel.goldBoxKey;
+  CopyBlockAttributes(panel, cell);
   return cell;
 }
 
@@ -115,14 +111,7 @@ void Simulator::PlaceBlocks(const StageData& stage) {
     if (cell.blockType == BlockType::None) continue;
     const IntVector pos{cell.x, cell.y};
     SimCell& block = grid[IndexOf(pos)].emplace(pos, cell.uid);
-    block.blockType = cell.blockType;
-    block.attrType1 = cell.attrType1;
-    block.attrType2 = cell.attrType2;
-    block.attrType3 = cell.attrType3;
-    block.attrValue1 = cell.attrValue1;
-    block.attrValue2 = cell.attrValue2;
-    block.attrValue3 = cell.attrValue3;
-    block.goldboxkey = cell.goldboxKey;
+    CopyBlockAttributes(cell, block);
     if (mapMissionType == MapMissionType::Bush && block.isBush()) ++bushCount;
     if (mapMissionType == MapMissionType::Fruit && block.attrType1 == CellType1::Fruit) ++fruitCount;
   }

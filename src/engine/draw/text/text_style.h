@@ -15,7 +15,6 @@ struct TextStyle {
 
   constexpr TextStyle Sized(float newSize) const { return {newSize, color, outline, align, wrap}; }
   constexpr TextStyle Colored(Color newColor) const { return {size, newColor, outline, align, wrap}; }
-  constexpr TextStyle Outlined(Color newOutline) const { return {size, color, newOutline, align, wrap}; }
   constexpr TextStyle Aligned(Align newAlign) const { return {size, color, outline, newAlign, wrap}; }
   constexpr TextStyle Wrapped() const { return {size, color, outline, align, true}; }
   bool operator==(const TextStyle&) const = default;

@@ -112,10 +112,4 @@ TextPicture Typesetter::Paint(const TextBlock& block, float pixelsPerUnit, TextP
   return PaintText(text, block.style, block.box.x * pixelsPerUnit, scale, pass);
 }
 
-std::string WithoutTags(std::string_view text) {
-  std::string plain;
-  for (const TextSpan& span : ParseMarkup(text)) plain += span.text;
-  return plain;
-}
-
 }  // namespace wc

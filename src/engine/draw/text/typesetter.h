@@ -57,7 +57,4 @@ class Typesetter {
   SpriteSource sprites_;
 };
 
-// The text as it is read, without its tags.
-std::string WithoutTags(std::string_view text);
-
 }  // namespace wc

@@ -1,6 +1,9 @@
 #include "platform/desktop/display/desktop_window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 #include "platform/desktop/display/sdl_events.h"
 #include "platform/desktop/display/sdl_renderer.h"
@@ -33,10 +36,15 @@ class DesktopWindow : public Window {
   }
 
   std::optional<InputEvent> NextEvent() override {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (SDL_Event event; Take(event);) {
       if (auto input = translator_.Translate(event, PointSize(), PixelSize())) return input;
     }
     return std::nullopt;
+  }
+
+  void WaitForEvent(float seconds) override {
+    SDL_Event event;
+    if (!waiting_ && SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(seconds * 1000)))) waiting_ = event;
   }
 
   IntVec2 PixelSize() const override { return renderer_.PixelSize(); }
@@ -68,6 +76,13 @@ class DesktopWindow : public Window {
   Renderer& renderer() override { return renderer_; }
 
  private:
+  // The one that a wait took comes first.
+  bool Take(SDL_Event& event) {
+    if (!waiting_) return SDL_PollEvent(&event);
+    event = *std::exchange(waiting_, std::nullopt);
+    return true;
+  }
+
   int Display() const { return std::max(SDL_GetWindowDisplayIndex(window_.get()), 0); }
 
   IntVec2 PointSize() const {
@@ -80,6 +95,7 @@ class DesktopWindow : public Window {
   SdlPtr<SDL_Window> window_;
   SdlRenderer renderer_;
   EventTranslator translator_;
+  std::optional<SDL_Event> waiting_;
   Orientation orientation_ = Orientation::kPortrait;
 };
 

@@ -64,6 +64,7 @@ std::optional<InputEvent> WithoutPosition(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return InputEvent{Kind::kFocusLost};
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return InputEvent{Kind::kFocusGained};
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) return InputEvent{Kind::kExposed};
       return std::nullopt;
     case SDL_QUIT:
       return InputEvent{Kind::kQuit};

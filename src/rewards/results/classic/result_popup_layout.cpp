@@ -3,6 +3,8 @@
 #include "ui/button_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/main_scene/coin_update.h"
+#include "ui/main_scene/gold_counter.h"
+#include "ui/popups/popup_frame.h"
 #include "ui/portrait/ui_character.h"
 #include "ui/share/share_bonus.h"
 

@@ -1,5 +1,6 @@
 #include "rewards/results/rate/rate_popup.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 

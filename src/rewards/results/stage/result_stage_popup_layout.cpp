@@ -6,6 +6,7 @@
 #include "rewards/results/stage/star_strip_layout.h"
 #include "state/hub/data_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/button_manager.h"
 #include "ui/hud/classic/ui_classic_info.h"
 #include "ui/hud/hud_pieces.h"
+#include "ui/main_scene/gold_counter.h"
 
 namespace wc {
 namespace {

@@ -4,6 +4,7 @@
 #include "ui/hud/goals/mission_item.h"
 #include "ui/hud/goals/mission_stage_popup.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 namespace {

@@ -1,4 +1,5 @@
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 #include "ui/settings/exit/exit_popup.h"
 
 namespace wc {

@@ -1,6 +1,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "state/hub/data_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_frame.h"
 #include "ui/settings/help/help_popup.h"
 #include "ui/settings/help/help_topics.h"
 

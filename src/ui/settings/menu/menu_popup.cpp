@@ -7,8 +7,8 @@
 #include "engine/widgets/toggle.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
-#include "ui/kit/popup_frame.h"
 #include "ui/main_scene/main_scene_script.h"
+#include "ui/popups/popup_frame.h"
 #include "ui/settings/switches/switches.h"
 
 namespace wc {

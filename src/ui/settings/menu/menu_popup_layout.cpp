@@ -5,6 +5,7 @@
 #include "ui/button_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/main_scene/main_scene_script.h"
+#include "ui/popups/popup_frame.h"
 #include "ui/popups/popup_helper.h"
 #include "ui/settings/menu/menu_popup.h"
 

@@ -1,4 +1,4 @@
-#include "ui/kit/popup_frame.h"
+#include "ui/popups/popup_frame.h"
 
 #include "engine/draw/camera.h"
 
@@ -6,6 +6,7 @@
 #include "ui/kit/pieces.h"
 #include "ui/kit/rows.h"
 #include "ui/kit/singer.h"
+#include "ui/main_scene/gold_counter.h"
 
 namespace wc {
 
