@@ -10,10 +10,10 @@ constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 2
 
 class Drawing : public RunningEngine {
  protected:
-  Node& Square(Node& parent, Pixel color, Vec2 position, int pixels = 8) {
+  Node& Square(Node& parent, Pixel color, Vec2 position, int pixels = 8, float side = 100) {
     Bitmap bitmap(pixels, pixels);
     std::ranges::fill(bitmap.pixels, color);
-    return parent.AddChild("square", position, {100, 100}).Add<Image>(Sprite::FromBitmap(bitmap)).node();
+    return parent.AddChild("square", position, {side, side}).Add<Image>(Sprite::FromBitmap(bitmap)).node();
   }
   void Draw() {
     engine.Draw();
@@ -66,6 +66,27 @@ TEST_F(Drawing, WhatMovesOverAPictureThatIsKeptLeavesNoTrace) {
     EXPECT_EQ(At(frame * 10, 0), kBlue) << frame;
     EXPECT_EQ(At(frame * 10 - 60, 0), kGreen) << frame;
     EXPECT_EQ(At(200, 0), kRed) << frame;
+  }
+}
+
+// Most of the picture moves beneath what stands still over it, beside what stands still and something that comes and
+// goes: what is kept from frame to frame is only what nothing that moves lies beneath.
+TEST_F(Drawing, WhatMovesBeneathAPictureThatStandsStillStaysBeneathIt) {
+  Node& backdrop = canvas.AddChild("backdrop", {0, 0}, kCanvasSize);
+  backdrop.Add<ColorFill>(Rgb(0x00ff00));
+  Square(canvas, kRed, {0, 500});
+  Node& moving = Square(canvas, kBlue, {0, 0}, 8, 600);
+  Square(canvas, kRed, {0, 0});
+  Node& blinking = Square(canvas, kRed, {0, -500});
+  for (int frame = 0; frame < 12; ++frame) {
+    moving.position.x = frame * 10.f;
+    blinking.SetActive(frame % 2 == 0);
+    Draw();
+    EXPECT_EQ(At(0, 500), kRed) << frame;
+    EXPECT_EQ(At(0, 0), kRed) << frame;
+    EXPECT_EQ(At(frame * 10 + 240, 0), kBlue) << frame;
+    EXPECT_EQ(At(frame * 10 - 310, 0), kGreen) << frame;
+    EXPECT_EQ(At(0, -500), frame % 2 == 0 ? kRed : kGreen) << frame;
   }
 }
 

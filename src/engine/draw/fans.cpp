@@ -1,6 +1,8 @@
 #include "engine/draw/fans.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <glm/common.hpp>
 
 namespace wc {
@@ -43,7 +45,35 @@ PixelSpan Fan::Touched() const {
   return {IntVec2(glm::ceil(bounds.min - 0.5f)), IntVec2(glm::floor(bounds.max - 0.5f))};
 }
 
+float Fan::AreaWithin(const PixelSpan& box) const {
+  const PixelSpan touched = Touched();
+  const long all = touched.Area();
+  return all == 0 ? 0 : area * static_cast<float>(touched.Within(box).Area()) / static_cast<float>(all);
+}
+
 bool Fan::IsDrawnLike(const Fan& other) const { return SameBatch(*this, other) && vertexCount == other.vertexCount; }
+
+bool AreAlike(const Fan& a, std::span<const Vertex> aVertices, const Fan& b, std::span<const Vertex> bVertices) {
+  const auto one = aVertices.subspan(a.firstVertex, a.vertexCount),
+             other = bVertices.subspan(b.firstVertex, b.vertexCount);
+  return a.IsDrawnLike(b) && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
+}
+
+std::uint64_t PrintOf(const Fan& fan, std::span<const Vertex> vertices) {
+  std::uint64_t print = 14695981039346656037u;
+  const auto mix = [&print](const void* data, std::size_t size) {
+    for (const auto byte : std::span(static_cast<const unsigned char*>(data), size)) {
+      print = (print ^ byte) * 1099511628211u;
+    }
+  };
+  mix(&fan.texture, sizeof fan.texture);
+  const Rect clip = fan.clip.value_or(Rect{{-1, -1}, {-1, -1}});
+  mix(&clip, sizeof clip);
+  mix(&fan.opaque, sizeof fan.opaque);
+  const std::span<const Vertex> points = vertices.subspan(fan.firstVertex, fan.vertexCount);
+  mix(points.data(), points.size_bytes());
+  return print;
+}
 
 void Measure(Fan& fan, std::span<const Vertex> vertices, IntVec2 screen) {
   const auto points = vertices.subspan(fan.firstVertex, fan.vertexCount);
@@ -60,6 +90,14 @@ void Measure(Fan& fan, std::span<const Vertex> vertices, IntVec2 screen) {
   Rect within{{0, 0}, Vec2(screen)};
   if (fan.clip) within = {glm::max(within.min, fan.clip->min), glm::min(within.max, fan.clip->max)};
   fan.bounds = {glm::max(box.min, within.min), glm::min(box.max, within.max)};
+  // The polygon's own area, by the share of it that the clip and the screen leave.
+  float twice = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Vec2 a = at(static_cast<int>(i)), b = at(static_cast<int>((i + 1) % points.size()));
+    twice += a.x * b.y - b.x * a.y;
+  }
+  const float boxArea = Area(box);
+  fan.area = boxArea > 0 ? std::abs(twice) / 2 * Area(fan.bounds) / boxArea : 0;
 }
 
 bool DropHidden(std::vector<Fan>& fans, IntVec2 screen) {

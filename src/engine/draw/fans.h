@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -29,14 +30,22 @@ struct Fan {
   std::size_t firstVertex = 0, vertexCount = 0;
   Rect bounds;          // in pixels, within the clip and the screen
   bool isRect = false;  // an upright rectangle, which fills `bounds` whole
+  float area = 0;       // the pixels that it fills, about
 
   bool Hides(const Fan& other) const;
   // The pixels that it may change: those whose centres lie within its bounds or on them.
   PixelSpan Touched() const;
   bool IsDrawnLike(const Fan& other) const;  // apart from its vertices
+  // About as many as it fills of those in `box`.
+  float AreaWithin(const PixelSpan& box) const;
 };
 
-// Sets `bounds` and `isRect`. `clip` must already be in whole pixels.
+// Drawn alike, to the vertices, each fan with its own.
+bool AreAlike(const Fan& a, std::span<const Vertex> aVertices, const Fan& b, std::span<const Vertex> bVertices);
+// Fans that are alike have the same print; others almost never do.
+std::uint64_t PrintOf(const Fan& fan, std::span<const Vertex> vertices);
+
+// Sets `bounds`, `isRect` and `area`. `clip` must already be in whole pixels.
 void Measure(Fan& fan, std::span<const Vertex> vertices, IntVec2 screen);
 
 // Drops the fans that an opaque rectangle drawn after them covers whole. Returns whether one covers the screen, so

@@ -1,6 +1,6 @@
 #include "engine/draw/frame_cache.h"
 
-#include <cstring>
+#include <algorithm>
 #include <glm/common.hpp>
 
 namespace wc {
@@ -9,10 +9,11 @@ namespace {
 constexpr Pixel kOpaqueWhite{255, 255, 255, 255};
 // More separate places of change than this are drawn again as one.
 constexpr std::size_t kMostBoxes = 16;
-
-bool SameVertices(std::span<const Vertex> a, std::span<const Vertex> b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
-}
+// Copied pixel for pixel and without blending, a pixel of the kept picture costs a software renderer about half of
+// one of a picture drawn with smooth sampling.
+constexpr double kCopyCost = 0.5;
+// A kept ground gives way to a fresh one that leaves this share of the screen less to draw in each frame.
+constexpr double kGroundGrowth = 1.0 / 8;
 
 // Boxes that overlap are drawn as one, so that nothing is drawn twice.
 void Add(std::vector<PixelSpan>& boxes, PixelSpan box) {
@@ -32,10 +33,16 @@ void Add(std::vector<PixelSpan>& boxes, PixelSpan box) {
   boxes = {box};
 }
 
-long Covered(std::span<const Fan> fans, const PixelSpan& box) {
-  long area = 0;
-  for (const Fan& fan : fans) area += fan.Touched().Within(box).Area();
+// About as many pixels as the fans fill within the box.
+double Covered(std::span<const Fan> fans, const PixelSpan& box) {
+  double area = 0;
+  for (const Fan& fan : fans) area += fan.AreaWithin(box);
   return area;
+}
+
+std::vector<std::uint64_t> Sorted(std::vector<std::uint64_t> prints) {
+  std::ranges::sort(prints);
+  return prints;
 }
 
 }  // namespace
@@ -53,63 +60,116 @@ void FrameCache::Draw(std::span<const Fan> fans, std::span<const Vertex> vertice
   }
   const PixelSpan whole{{0, 0}, screen - 1};
   const bool coversScreen = !fans.empty() && fans.front().Hides({.bounds = whole.Edges()});
-  const std::vector<PixelSpan> changes = Changes(fans, vertices);
-  long redrawn = 0;
-  for (const PixelSpan& box : changes) redrawn += Covered(fans, box);
-  const bool isWorthIt = coversScreen && redrawn + whole.Area() < Covered(fans, whole);
+  const double direct = Covered(fans, whole), copy = kCopyCost * static_cast<double>(whole.Area());
 
-  if (isWorthIt) {
-    if (!picture_) picture_ = renderer.CreateTarget(screen);
-    renderer.DrawInto(picture_.get());
-    const std::vector<PixelSpan> all{whole};
-    Redraw(fans, vertices, isKept_ ? changes : all, renderer, indices);
-    renderer.DrawInto(nullptr);
-    const Vec2 size(screen);
-    const Vertex corners[] = {{{0, 0}, kOpaqueWhite, {0, 0}},
-                              {{size.x, 0}, kOpaqueWhite, {1, 0}},
-                              {size, kOpaqueWhite, {1, 1}},
-                              {{0, size.y}, kOpaqueWhite, {0, 1}}};
-    const Fan copy{.texture = picture_.get(), .opaque = true, .vertexCount = 4};
-    DrawFans(renderer, std::span(&copy, 1), corners, indices);
-  } else {
+  std::vector<std::uint64_t> prints;
+  for (const Fan& fan : fans) prints.push_back(PrintOf(fan, vertices));
+  const std::vector<std::uint64_t> sorted = Sorted(prints), lastSorted = Sorted(lastPrints_);
+  std::vector<bool> wasDrawn;
+  for (const std::uint64_t print : prints) wasDrawn.push_back(std::ranges::binary_search(lastSorted, print));
+
+  const std::vector<PixelSpan> changes = Changes(fans, vertices, prints, sorted, lastSorted);
+  double redrawn = 0;
+  for (const PixelSpan& box : changes) redrawn += Covered(fans, box);
+  const double byBoxes = redrawn + copy;
+  const GroundSplit split = ground_.Split(fans, vertices, wasDrawn, kGroundGrowth * static_cast<double>(whole.Area()));
+  const double onGround = split.ground.empty() ? direct + copy : split.restArea + copy;
+
+  if (!coversScreen || direct <= std::min(byBoxes, onGround)) {
     DrawFans(renderer, fans, vertices, indices);
+    Release();
+  } else if (byBoxes <= onGround) {
+    KeepPicture(fans, vertices, changes, renderer, indices);
+  } else {
+    KeepGround(split, vertices, renderer, indices);
   }
-  isKept_ = isWorthIt;
   lastFans_.assign(fans.begin(), fans.end());
   lastVertices_.assign(vertices.begin(), vertices.end());
+  lastPrints_ = std::move(prints);
 }
 
 void FrameCache::Forget() {
-  isKept_ = false;
+  Release();
   lastFans_.clear();
+  lastPrints_.clear();
 }
 
-std::vector<PixelSpan> FrameCache::Changes(std::span<const Fan> fans, std::span<const Vertex> vertices) const {
+std::vector<PixelSpan> FrameCache::Changes(std::span<const Fan> fans, std::span<const Vertex> vertices,
+                                           std::span<const std::uint64_t> prints, std::span<const std::uint64_t> sorted,
+                                           std::span<const std::uint64_t> lastSorted) const {
+  const PixelSpan whole{{0, 0}, size_ - 1};
+  // The fans drawn in both frames must be drawn in the same order, and as they were; the others changed.
+  std::vector<std::size_t> kept, lastKept;
+  for (std::size_t i = 0; i < fans.size(); ++i) {
+    if (std::ranges::binary_search(lastSorted, prints[i])) kept.push_back(i);
+  }
+  for (std::size_t i = 0; i < lastFans_.size(); ++i) {
+    if (std::ranges::binary_search(sorted, lastPrints_[i])) lastKept.push_back(i);
+  }
   std::vector<PixelSpan> boxes;
-  if (lastFans_.empty()) {
-    Add(boxes, {{0, 0}, size_ - 1});
+  bool isInOrder = !lastFans_.empty() && kept.size() == lastKept.size();
+  for (std::size_t k = 0; isInOrder && k < kept.size(); ++k)
+    isInOrder = AreAlike(fans[kept[k]], vertices, lastFans_[lastKept[k]], lastVertices_);
+  if (!isInOrder) {
+    Add(boxes, whole);
     return boxes;
   }
-  const auto isSame = [&](std::size_t now, std::size_t before) {
-    const Fan &fan = fans[now], &last = lastFans_[before];
-    return fan.IsDrawnLike(last) && SameVertices(vertices.subspan(fan.firstVertex, fan.vertexCount),
-                                                 std::span(lastVertices_).subspan(last.firstVertex, last.vertexCount));
-  };
-  // Fans that match one for one; otherwise those between the same beginning and the same end.
-  const std::size_t count = fans.size(), lastCount = lastFans_.size();
-  std::size_t same = 0, sameEnd = 0;
-  if (count != lastCount) {
-    while (same < std::min(count, lastCount) && isSame(same, same)) ++same;
-    while (same + sameEnd < std::min(count, lastCount) && isSame(count - 1 - sameEnd, lastCount - 1 - sameEnd)) {
-      ++sameEnd;
+  for (std::size_t i = 0, k = 0; i < fans.size(); ++i) {
+    if (k < kept.size() && kept[k] == i) {
+      ++k;
+    } else {
+      Add(boxes, fans[i].Touched());
     }
   }
-  for (std::size_t i = same; i + sameEnd < std::max(count, lastCount); ++i) {
-    if (count == lastCount && isSame(i, i)) continue;
-    if (i + sameEnd < count) Add(boxes, fans[i].Touched());
-    if (i + sameEnd < lastCount) Add(boxes, lastFans_[i].Touched());
+  for (std::size_t i = 0, k = 0; i < lastFans_.size(); ++i) {
+    if (k < lastKept.size() && lastKept[k] == i) {
+      ++k;
+    } else {
+      Add(boxes, lastFans_[i].Touched());
+    }
   }
   return boxes;
+}
+
+void FrameCache::KeepPicture(std::span<const Fan> fans, std::span<const Vertex> vertices,
+                             std::span<const PixelSpan> changes, Renderer& renderer, std::vector<int>& indices) {
+  if (!picture_) picture_ = renderer.CreateTarget(size_);
+  renderer.DrawInto(picture_.get());
+  const PixelSpan whole{{0, 0}, size_ - 1};
+  Redraw(fans, vertices, kept_ == Kept::kPicture ? changes : std::span(&whole, 1), renderer, indices);
+  renderer.DrawInto(nullptr);
+  ground_.Release();
+  kept_ = Kept::kPicture;
+  CopyToScreen(renderer, indices);
+}
+
+void FrameCache::KeepGround(const GroundSplit& split, std::span<const Vertex> vertices, Renderer& renderer,
+                            std::vector<int>& indices) {
+  if (kept_ != Kept::kGround || !split.isKept) {
+    if (!picture_) picture_ = renderer.CreateTarget(size_);
+    renderer.DrawInto(picture_.get());
+    DrawFans(renderer, split.ground, vertices, indices);
+    renderer.DrawInto(nullptr);
+    kept_ = Kept::kGround;
+    ground_.Keep(split, vertices);
+  }
+  CopyToScreen(renderer, indices);
+  DrawFans(renderer, split.rest, vertices, indices);
+}
+
+void FrameCache::Release() {
+  kept_ = Kept::kNothing;
+  ground_.Release();
+}
+
+void FrameCache::CopyToScreen(Renderer& renderer, std::vector<int>& indices) const {
+  const Vec2 size(size_);
+  const Vertex corners[] = {{{0, 0}, kOpaqueWhite, {0, 0}},
+                            {{size.x, 0}, kOpaqueWhite, {1, 0}},
+                            {size, kOpaqueWhite, {1, 1}},
+                            {{0, size.y}, kOpaqueWhite, {0, 1}}};
+  const Fan copy{.texture = picture_.get(), .opaque = true, .vertexCount = 4};
+  DrawFans(renderer, std::span(&copy, 1), corners, indices);
 }
 
 void FrameCache::Redraw(std::span<const Fan> fans, std::span<const Vertex> vertices, std::span<const PixelSpan> boxes,

@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "engine/draw/fans.h"
+#include "engine/draw/ground.h"
 
 namespace wc {
 
-// Keeps the last picture in a texture of the screen's size, and draws again only where a fan changed, appeared or went
-// since the last frame; the picture is then copied to the screen. A frame in which that would cost more than to draw
-// everything, as when most of the screen moves, is drawn as it comes. Only a picture whose first fan covers the
-// screen is kept.
+// Keeps a picture from frame to frame in a texture of the screen's size, in one of two ways. Either the last picture,
+// drawn again only where a fan changed, appeared or went since the last frame; or the ground, the fans from the first
+// that stayed as they were, with all that lies over them drawn each frame on its copy. The first suits a screen where
+// little changes, the second one where what changes lies over most of it. Each frame takes whichever fills least,
+// or draws everything as it comes when that fills less still. Only a picture whose first fan covers the screen is
+// kept.
 class FrameCache {
  public:
   // `textures` changes whenever a texture's pixels may have changed below a fan that looks the same.
@@ -20,16 +23,29 @@ class FrameCache {
   void Forget();
 
  private:
-  std::vector<PixelSpan> Changes(std::span<const Fan> fans, std::span<const Vertex> vertices) const;
+  enum class Kept { kNothing, kPicture, kGround };
+
+  // The boxes where the picture may differ from the last; `sorted` and `lastSorted` hold each frame's prints in order.
+  std::vector<PixelSpan> Changes(std::span<const Fan> fans, std::span<const Vertex> vertices,
+                                 std::span<const std::uint64_t> prints, std::span<const std::uint64_t> sorted,
+                                 std::span<const std::uint64_t> lastSorted) const;
+  void KeepPicture(std::span<const Fan> fans, std::span<const Vertex> vertices, std::span<const PixelSpan> changes,
+                   Renderer& renderer, std::vector<int>& indices);
+  void KeepGround(const GroundSplit& split, std::span<const Vertex> vertices, Renderer& renderer,
+                  std::vector<int>& indices);
+  void Release();
   void Redraw(std::span<const Fan> fans, std::span<const Vertex> vertices, std::span<const PixelSpan> boxes,
               Renderer& renderer, std::vector<int>& indices);
+  void CopyToScreen(Renderer& renderer, std::vector<int>& indices) const;
 
   std::unique_ptr<Texture> picture_;
-  bool isKept_ = false;  // `picture_` shows the last frame
+  Kept kept_ = Kept::kNothing;  // what `picture_` shows
+  Ground ground_;
   IntVec2 size_{0, 0};
   int textures_ = 0;
   std::vector<Fan> lastFans_;
   std::vector<Vertex> lastVertices_;
+  std::vector<std::uint64_t> lastPrints_;
   std::vector<Fan> clipped_;
 };
 

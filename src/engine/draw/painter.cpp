@@ -119,7 +119,16 @@ void Painter::Fill(const Rect& rect, const Transform& toWorld, Color color) {
   AddFan(nullptr, Corners(rect), toWorld, {.tint = color, .opaque = true});
 }
 
-void Painter::AddFan(const TextureSlot* slot, std::span<const Vec2> points, const Transform& toWorld, Ink ink) {
+void Painter::Shade(std::span<const Vec2> points, std::span<const Color> colors, const Transform& toWorld) {
+  AddFan(nullptr, points, toWorld, {}, colors);
+}
+
+float Painter::UnitsPerPixel(const Transform& toWorld) const {
+  return 1 / std::max((worldToPixels_ * toWorld).Magnification(), 1e-6f);
+}
+
+void Painter::AddFan(const TextureSlot* slot, std::span<const Vec2> points, const Transform& toWorld, Ink ink,
+                     std::span<const Color> colors) {
   Fan& fan = fans_.emplace_back(Fan{.texture = slot ? slot->texture : nullptr,
                                     .clip = clip_,
                                     .opaque = ink.opaque && ink.tint.a >= 1,
@@ -127,7 +136,10 @@ void Painter::AddFan(const TextureSlot* slot, std::span<const Vec2> points, cons
                                     .vertexCount = points.size()});
   const Transform toPixels = worldToPixels_ * toWorld;
   const Pixel color = Premultiplied(ink);
-  for (Vec2 point : points) vertices_.push_back({toPixels(point), color, slot ? UvAt(*slot, point) : Vec2{0, 0}});
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    vertices_.push_back({toPixels(points[i]), colors.empty() ? color : Premultiplied({colors[i]}),
+                         slot ? UvAt(*slot, points[i]) : Vec2{0, 0}});
+  }
   Measure(fan, vertices_, screen_);
 }
 

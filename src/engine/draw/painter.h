@@ -37,6 +37,10 @@ class Painter : public Current<Painter> {
   // The slot within a fan of triangles around the first of `points`, which are in the sprite's units.
   void DrawFan(const TextureSlot& slot, std::span<const Vec2> points, const Transform& toWorld, Ink ink);
   void Fill(const Rect& rect, const Transform& toWorld, Color color);
+  // A convex polygon blended in plain colours, one for each point, which shade smoothly into each other between them.
+  void Shade(std::span<const Vec2> points, std::span<const Color> colors, const Transform& toWorld);
+  // How far across one pixel is in the units that `toWorld` maps.
+  float UnitsPerPixel(const Transform& toWorld) const;
   // For a component that makes its own triangles.
   Renderer& FlushedRenderer();
 
@@ -53,7 +57,9 @@ class Painter : public Current<Painter> {
   };
 
   void Gather(Node& root);
-  void AddFan(const TextureSlot* slot, std::span<const Vec2> points, const Transform& toWorld, Ink ink);
+  // In the ink's tint, or in one colour for each point.
+  void AddFan(const TextureSlot* slot, std::span<const Vec2> points, const Transform& toWorld, Ink ink,
+              std::span<const Color> colors = {});
   // All wait until then, since a texture that is updated after it has been drawn from makes the renderer finish its
   // work first.
   void Flush(bool endsFrame = false);

@@ -1,5 +1,6 @@
 #include "ui/kit/pieces.h"
 
+#include "engine/draw/sunbeams.h"
 #include "engine/input/pointer_target.h"
 #include "engine/widgets/fill_screen.h"
 #include "ui/kit/motions.h"
@@ -41,10 +42,10 @@ Node& Mark(Node& parent, Vec2 position) {
 }
 
 Node& Rays(Node& parent, Vec2 position, float diameter, Color color) {
-  Image& rays = Picture(parent, "kit/rays", position, Vec2(diameter));
-  rays.color = color;
-  rays.node().Add<Animator>(kSlowSpin);
-  return rays.node();
+  Node& rays = parent.AddChild("rays", position, Vec2(diameter));
+  rays.Add<Sunbeams>(color);
+  rays.Add<Animator>(kSlowSpin);
+  return rays;
 }
 
 Node& Dimmer(Node& parent, float alpha) {
