@@ -40,9 +40,9 @@ double Covered(std::span<const Fan> fans, const PixelSpan& box) {
   return area;
 }
 
-std::vector<std::uint64_t> Sorted(std::vector<std::uint64_t> prints) {
-  std::ranges::sort(prints);
-  return prints;
+void Sort(const std::vector<std::uint64_t>& prints, std::vector<std::uint64_t>& sorted) {
+  sorted.assign(prints.begin(), prints.end());
+  std::ranges::sort(sorted);
 }
 
 }  // namespace
@@ -62,81 +62,77 @@ void FrameCache::Draw(std::span<const Fan> fans, std::span<const Vertex> vertice
   const bool coversScreen = !fans.empty() && fans.front().Hides({.bounds = whole.Edges()});
   const double direct = Covered(fans, whole), copy = kCopyCost * static_cast<double>(whole.Area());
 
-  std::vector<std::uint64_t> prints;
-  for (const Fan& fan : fans) prints.push_back(PrintOf(fan, vertices));
-  const std::vector<std::uint64_t> sorted = Sorted(prints), lastSorted = Sorted(lastPrints_);
-  std::vector<bool> wasDrawn;
-  for (const std::uint64_t print : prints) wasDrawn.push_back(std::ranges::binary_search(lastSorted, print));
+  prints_.clear();
+  for (const Fan& fan : fans) prints_.push_back(PrintOf(fan, vertices));
+  Sort(prints_, sorted_);
+  wasDrawn_.clear();
+  for (const std::uint64_t print : prints_) wasDrawn_.push_back(std::ranges::binary_search(lastSorted_, print));
 
-  const std::vector<PixelSpan> changes = Changes(fans, vertices, prints, sorted, lastSorted);
+  FindChanges(fans, vertices);
   double redrawn = 0;
-  for (const PixelSpan& box : changes) redrawn += Covered(fans, box);
+  for (const PixelSpan& box : changes_) redrawn += Covered(fans, box);
   const double byBoxes = redrawn + copy;
-  const GroundSplit split = ground_.Split(fans, vertices, wasDrawn, kGroundGrowth * static_cast<double>(whole.Area()));
+  const GroundSplit& split =
+      ground_.Split(fans, vertices, wasDrawn_, screen, kGroundGrowth * static_cast<double>(whole.Area()));
   const double onGround = split.ground.empty() ? direct + copy : split.restArea + copy;
 
   if (!coversScreen || direct <= std::min(byBoxes, onGround)) {
     DrawFans(renderer, fans, vertices, indices);
     Release();
   } else if (byBoxes <= onGround) {
-    KeepPicture(fans, vertices, changes, renderer, indices);
+    KeepPicture(fans, vertices, renderer, indices);
   } else {
     KeepGround(split, vertices, renderer, indices);
   }
   lastFans_.assign(fans.begin(), fans.end());
   lastVertices_.assign(vertices.begin(), vertices.end());
-  lastPrints_ = std::move(prints);
+  std::swap(lastPrints_, prints_);
+  std::swap(lastSorted_, sorted_);
 }
 
 void FrameCache::Forget() {
   Release();
   lastFans_.clear();
   lastPrints_.clear();
+  lastSorted_.clear();
 }
 
-std::vector<PixelSpan> FrameCache::Changes(std::span<const Fan> fans, std::span<const Vertex> vertices,
-                                           std::span<const std::uint64_t> prints, std::span<const std::uint64_t> sorted,
-                                           std::span<const std::uint64_t> lastSorted) const {
-  const PixelSpan whole{{0, 0}, size_ - 1};
+void FrameCache::FindChanges(std::span<const Fan> fans, std::span<const Vertex> vertices) {
+  changes_.clear();
   // The fans drawn in both frames must be drawn in the same order, and as they were; the others changed.
-  std::vector<std::size_t> kept, lastKept;
+  keptFans_.clear();
+  lastKeptFans_.clear();
   for (std::size_t i = 0; i < fans.size(); ++i) {
-    if (std::ranges::binary_search(lastSorted, prints[i])) kept.push_back(i);
+    if (std::ranges::binary_search(lastSorted_, prints_[i])) keptFans_.push_back(i);
   }
   for (std::size_t i = 0; i < lastFans_.size(); ++i) {
-    if (std::ranges::binary_search(sorted, lastPrints_[i])) lastKept.push_back(i);
+    if (std::ranges::binary_search(sorted_, lastPrints_[i])) lastKeptFans_.push_back(i);
   }
-  std::vector<PixelSpan> boxes;
-  bool isInOrder = !lastFans_.empty() && kept.size() == lastKept.size();
-  for (std::size_t k = 0; isInOrder && k < kept.size(); ++k)
-    isInOrder = AreAlike(fans[kept[k]], vertices, lastFans_[lastKept[k]], lastVertices_);
-  if (!isInOrder) {
-    Add(boxes, whole);
-    return boxes;
+  bool isInOrder = !lastFans_.empty() && keptFans_.size() == lastKeptFans_.size();
+  for (std::size_t k = 0; isInOrder && k < keptFans_.size(); ++k) {
+    isInOrder = AreAlike(fans[keptFans_[k]], vertices, lastFans_[lastKeptFans_[k]], lastVertices_);
   }
+  if (!isInOrder) return Add(changes_, {{0, 0}, size_ - 1});
+  AddOthers(fans, keptFans_);
+  AddOthers(lastFans_, lastKeptFans_);
+}
+
+void FrameCache::AddOthers(std::span<const Fan> fans, std::span<const std::size_t> kept) {
   for (std::size_t i = 0, k = 0; i < fans.size(); ++i) {
     if (k < kept.size() && kept[k] == i) {
       ++k;
     } else {
-      Add(boxes, fans[i].Touched());
+      Add(changes_, fans[i].Touched());
     }
   }
-  for (std::size_t i = 0, k = 0; i < lastFans_.size(); ++i) {
-    if (k < lastKept.size() && lastKept[k] == i) {
-      ++k;
-    } else {
-      Add(boxes, lastFans_[i].Touched());
-    }
-  }
-  return boxes;
 }
 
-void FrameCache::KeepPicture(std::span<const Fan> fans, std::span<const Vertex> vertices,
-                             std::span<const PixelSpan> changes, Renderer& renderer, std::vector<int>& indices) {
+void FrameCache::KeepPicture(std::span<const Fan> fans, std::span<const Vertex> vertices, Renderer& renderer,
+                             std::vector<int>& indices) {
   if (!picture_) picture_ = renderer.CreateTarget(size_);
   renderer.DrawInto(picture_.get());
   const PixelSpan whole{{0, 0}, size_ - 1};
-  Redraw(fans, vertices, kept_ == Kept::kPicture ? changes : std::span(&whole, 1), renderer, indices);
+  Redraw(fans, vertices, kept_ == Kept::kPicture ? std::span(changes_) : std::span(&whole, 1), renderer, indices);
   renderer.DrawInto(nullptr);
   ground_.Release();
   kept_ = Kept::kPicture;

@@ -25,12 +25,12 @@ class FrameCache {
  private:
   enum class Kept { kNothing, kPicture, kGround };
 
-  // The boxes where the picture may differ from the last; `sorted` and `lastSorted` hold each frame's prints in order.
-  std::vector<PixelSpan> Changes(std::span<const Fan> fans, std::span<const Vertex> vertices,
-                                 std::span<const std::uint64_t> prints, std::span<const std::uint64_t> sorted,
-                                 std::span<const std::uint64_t> lastSorted) const;
-  void KeepPicture(std::span<const Fan> fans, std::span<const Vertex> vertices, std::span<const PixelSpan> changes,
-                   Renderer& renderer, std::vector<int>& indices);
+  // Finds the boxes where the picture may differ from the last.
+  void FindChanges(std::span<const Fan> fans, std::span<const Vertex> vertices);
+  // The boxes of the fans but those that `kept` lists, in their order.
+  void AddOthers(std::span<const Fan> fans, std::span<const std::size_t> kept);
+  void KeepPicture(std::span<const Fan> fans, std::span<const Vertex> vertices, Renderer& renderer,
+                   std::vector<int>& indices);
   void KeepGround(const GroundSplit& split, std::span<const Vertex> vertices, Renderer& renderer,
                   std::vector<int>& indices);
   void Release();
@@ -45,7 +45,11 @@ class FrameCache {
   int textures_ = 0;
   std::vector<Fan> lastFans_;
   std::vector<Vertex> lastVertices_;
-  std::vector<std::uint64_t> lastPrints_;
+  // The prints of this frame's fans and the last's, in order and sorted, and what is worked out from them.
+  std::vector<std::uint64_t> prints_, sorted_, lastPrints_, lastSorted_;
+  std::vector<bool> wasDrawn_;
+  std::vector<std::size_t> keptFans_, lastKeptFans_;
+  std::vector<PixelSpan> changes_;
   std::vector<Fan> clipped_;
 };
 

@@ -1,53 +1,89 @@
 #include "engine/draw/ground.h"
 
-#include <algorithm>
+#include <glm/common.hpp>
 
 namespace wc {
 namespace {
 
-// Sorts the fans in their order, each into the ground when `wanted(fan)` asks for it and nothing of the rest lies
-// beneath it. Returns whether each fan asked for went into the ground.
+constexpr int kSquare = 8;  // pixels
+
+}  // namespace
+
+void GroundSplit::Clear() {
+  ground.clear();
+  rest.clear();
+  restArea = 0;
+  isKept = false;
+}
+
+void Squares::Clear(IntVec2 screen) {
+  count_ = (glm::max(screen, 1) + kSquare - 1) / kSquare;
+  touched_.assign(static_cast<std::size_t>(count_.x) * count_.y, false);
+}
+
+PixelSpan Squares::SquaresOf(const PixelSpan& box) const {
+  return PixelSpan{box.first / kSquare, box.last / kSquare}.Within({{0, 0}, count_ - 1});
+}
+
+void Squares::Add(const PixelSpan& box) {
+  if (box.IsEmpty()) return;
+  const PixelSpan squares = SquaresOf(box);
+  for (int y = squares.first.y; y <= squares.last.y; ++y) {
+    for (int x = squares.first.x; x <= squares.last.x; ++x) touched_[static_cast<std::size_t>(y) * count_.x + x] = true;
+  }
+}
+
+bool Squares::Meet(const PixelSpan& box) const {
+  if (box.IsEmpty()) return false;
+  const PixelSpan squares = SquaresOf(box);
+  for (int y = squares.first.y; y <= squares.last.y; ++y) {
+    for (int x = squares.first.x; x <= squares.last.x; ++x) {
+      if (touched_[static_cast<std::size_t>(y) * count_.x + x]) return true;
+    }
+  }
+  return false;
+}
+
 template <class Wanted>
-bool SplitBy(std::span<const Fan> fans, GroundSplit& split, Wanted wanted) {
-  std::vector<PixelSpan> beneath;  // of the rest so far
+bool Ground::SplitBy(std::span<const Fan> fans, IntVec2 screen, GroundSplit& split, Wanted wanted) {
+  split.Clear();
+  beneath_.Clear(screen);
   bool isWhole = true;
   for (const Fan& fan : fans) {
     const PixelSpan touched = fan.Touched();
     const bool isWanted = wanted(fan);
-    if (isWanted && std::ranges::none_of(beneath, [&](const PixelSpan& box) { return box.Meets(touched); })) {
+    if (isWanted && !beneath_.Meet(touched)) {
       split.ground.push_back(fan);
     } else {
       isWhole = isWhole && !isWanted;
       split.rest.push_back(fan);
       split.restArea += fan.area;
-      beneath.push_back(touched);
+      beneath_.Add(touched);
     }
   }
   return isWhole;
 }
 
-}  // namespace
-
-GroundSplit Ground::Split(std::span<const Fan> fans, std::span<const Vertex> vertices,
-                          const std::vector<bool>& wasDrawn, double enoughBetter) const {
-  GroundSplit fresh = Afresh(fans, wasDrawn), kept;
-  if (kept_.empty() || !Serves(fans, vertices, kept) || kept.restArea - fresh.restArea > enoughBetter) return fresh;
-  kept.isKept = true;
-  return kept;
+const GroundSplit& Ground::Split(std::span<const Fan> fans, std::span<const Vertex> vertices,
+                                 const std::vector<bool>& wasDrawn, IntVec2 screen, double enoughBetter) {
+  Afresh(fans, wasDrawn, screen);
+  if (kept_.empty() || !Serves(fans, vertices, screen) || serving_.restArea - fresh_.restArea > enoughBetter) {
+    return fresh_;
+  }
+  serving_.isKept = true;
+  return serving_;
 }
 
-GroundSplit Ground::Afresh(std::span<const Fan> fans, const std::vector<bool>& wasDrawn) {
-  GroundSplit split;
+void Ground::Afresh(std::span<const Fan> fans, const std::vector<bool>& wasDrawn, IntVec2 screen) {
   std::size_t i = 0;
-  SplitBy(fans, split, [&](const Fan&) { return wasDrawn[i++]; });
+  SplitBy(fans, screen, fresh_, [&](const Fan&) { return wasDrawn[i++]; });
   // The picture must hold something everywhere: the first fan, which covers the screen.
-  if (split.ground.empty() || split.ground.front().firstVertex != fans.front().firstVertex) return {};
-  return split;
+  if (fresh_.ground.empty() || fresh_.ground.front().firstVertex != fans.front().firstVertex) fresh_.Clear();
 }
 
-bool Ground::Serves(std::span<const Fan> fans, std::span<const Vertex> vertices, GroundSplit& split) const {
+bool Ground::Serves(std::span<const Fan> fans, std::span<const Vertex> vertices, IntVec2 screen) {
   std::size_t next = 0;
-  const bool isSplit = SplitBy(fans, split, [&](const Fan& fan) {
+  const bool isSplit = SplitBy(fans, screen, serving_, [&](const Fan& fan) {
     if (next == kept_.size() || !AreAlike(fan, vertices, kept_[next], keptVertices_)) return false;
     ++next;
     return true;
