@@ -103,7 +103,7 @@ void FrameCache::FindChanges(std::span<const Fan> fans, std::span<const Vertex> 
   keptFans_.clear();
   lastKeptFans_.clear();
   for (std::size_t i = 0; i < fans.size(); ++i) {
-    if (std::ranges::binary_search(lastSorted_, prints_[i])) keptFans_.push_back(i);
+    if (wasDrawn_[i]) keptFans_.push_back(i);
   }
   for (std::size_t i = 0; i < lastFans_.size(); ++i) {
     if (std::ranges::binary_search(sorted_, lastPrints_[i])) lastKeptFans_.push_back(i);

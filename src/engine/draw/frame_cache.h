@@ -9,11 +9,11 @@
 namespace wc {
 
 // Keeps a picture from frame to frame in a texture of the screen's size, in one of two ways. Either the last picture,
-// drawn again only where a fan changed, appeared or went since the last frame; or the ground, the fans from the first
-// that stayed as they were, with all that lies over them drawn each frame on its copy. The first suits a screen where
-// little changes, the second one where what changes lies over most of it. Each frame takes whichever fills least,
-// or draws everything as it comes when that fills less still. Only a picture whose first fan covers the screen is
-// kept.
+// drawn again only where a fan changed, appeared or went since the last frame; or the ground, the fans that stayed as
+// they were and that nothing changing lies beneath, with the rest drawn each frame on its copy. The first suits a
+// screen where little changes, the second one where what changes lies over most of it. Each frame takes whichever fills
+// least, or draws everything as it comes when that fills less still. Only a picture whose first fan covers the screen
+// is kept.
 class FrameCache {
  public:
   // `textures` changes whenever a texture's pixels may have changed below a fan that looks the same.
