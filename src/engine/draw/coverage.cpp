@@ -39,8 +39,8 @@ std::shared_ptr<const Coverage> Coverage::Of(const Bitmap& bitmap) {
   return isWorthIt ? coverage : nullptr;
 }
 
-void Coverage::ForEachRun(const Rect& bounds, const Rect& area,
-                          const std::function<void(const Rect&, bool isSolid)>& draw) const {
+void Coverage::FindRuns(const Rect& bounds, const Rect& area, std::vector<Run>& runs) const {
+  runs.clear();
   const Vec2 unitsPerPixel = bounds.Size() / Vec2(size_);
   const auto corner = [&](IntVec2 pixel) {
     const IntVec2 within = glm::min(pixel, size_);
@@ -55,7 +55,7 @@ void Coverage::ForEachRun(const Rect& bounds, const Rect& area,
         const Vec2 topLeft = corner(IntVec2{x, y} * kCell), bottomRight = corner(IntVec2{end, y + 1} * kCell);
         const Rect run{glm::max(Vec2{topLeft.x, bottomRight.y}, area.min),
                        glm::min(Vec2{bottomRight.x, topLeft.y}, area.max)};
-        if (run.Size().x > 0 && run.Size().y > 0) draw(run, kind == Kind::kSolid);
+        if (run.Size().x > 0 && run.Size().y > 0) runs.push_back({run, kind == Kind::kSolid});
       }
       x = end;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,9 +19,14 @@ class Coverage {
   // None for a raster too small to be worth it, or without a clear or solid cell.
   static std::shared_ptr<const Coverage> Of(const Bitmap& bitmap);
 
-  // The cells that are not clear, as runs along each row, within `area` of the raster's `bounds` (y up).
-  void ForEachRun(const Rect& bounds, const Rect& area,
-                  const std::function<void(const Rect&, bool isSolid)>& draw) const;
+  struct Run {
+    Rect rect;
+    bool isSolid;
+  };
+
+  // The cells that are not clear, as runs along each row, within `area` of the raster's `bounds` (y up), in place of
+  // what `runs` held.
+  void FindRuns(const Rect& bounds, const Rect& area, std::vector<Run>& runs) const;
 
  private:
   IntVec2 size_{0, 0};  // of the raster

@@ -1,6 +1,7 @@
 #include "engine/draw/fans.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <glm/common.hpp>
@@ -60,18 +61,28 @@ bool AreAlike(const Fan& a, std::span<const Vertex> aVertices, const Fan& b, std
 }
 
 std::uint64_t PrintOf(const Fan& fan, std::span<const Vertex> vertices) {
-  std::uint64_t print = 14695981039346656037u;
-  const auto mix = [&print](const void* data, std::size_t size) {
-    for (const auto byte : std::span(static_cast<const unsigned char*>(data), size)) {
-      print = (print ^ byte) * 1099511628211u;
-    }
+  std::uint64_t print = 0x9e3779b97f4a7c15u;
+  const auto mix = [&print](std::uint64_t word) {
+    print = (print ^ word) * 0xbf58476d1ce4e5b9u;
+    print ^= print >> 31;
   };
-  mix(&fan.texture, sizeof fan.texture);
+  const auto mixBytes = [&mix](const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (; size >= 8; size -= 8, bytes += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes, 8);
+      mix(word);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes, size);
+    mix(tail ^ size);
+  };
+  mix(reinterpret_cast<std::uintptr_t>(fan.texture));
   const Rect clip = fan.clip.value_or(Rect{{-1, -1}, {-1, -1}});
-  mix(&clip, sizeof clip);
-  mix(&fan.opaque, sizeof fan.opaque);
+  mixBytes(&clip, sizeof clip);
+  mix(fan.opaque);
   const std::span<const Vertex> points = vertices.subspan(fan.firstVertex, fan.vertexCount);
-  mix(points.data(), points.size_bytes());
+  mixBytes(points.data(), points.size_bytes());
   return print;
 }
 
@@ -103,22 +114,23 @@ void Measure(Fan& fan, std::span<const Vertex> vertices, IntVec2 screen) {
 bool DropHidden(std::vector<Fan>& fans, IntVec2 screen) {
   const Rect whole{{0, 0}, Vec2(screen)};
   const float leastArea = kLeastOccluderShare * Area(whole);
-  std::vector<const Fan*> occluders;
-  std::vector<bool> hidden(fans.size());
+  std::array<Fan, kMostOccluders> occluders;
+  std::size_t occluderCount = 0;
   bool isCovered = false;
+  // From the last, the fans that stay are gathered at the end, in their order.
+  std::size_t kept = fans.size();
   for (std::size_t i = fans.size(); i-- > 0;) {
-    const Fan& fan = fans[i];
-    hidden[i] = fan.Touched().IsEmpty() ||
-                std::ranges::any_of(occluders, [&](const Fan* occluder) { return occluder->Hides(fan); });
-    if (hidden[i] || !fan.opaque || !fan.isRect || Area(fan.bounds) < leastArea) continue;
+    const Fan fan = fans[i];
+    const bool isHidden =
+        fan.Touched().IsEmpty() || std::ranges::any_of(std::span(occluders).first(occluderCount),
+                                                       [&](const Fan& occluder) { return occluder.Hides(fan); });
+    if (isHidden) continue;
+    fans[--kept] = fan;
+    if (!fan.opaque || !fan.isRect || Area(fan.bounds) < leastArea) continue;
     isCovered = isCovered || fan.Hides({.bounds = whole});
-    if (occluders.size() < kMostOccluders) occluders.push_back(&fan);
+    if (occluderCount < kMostOccluders) occluders[occluderCount++] = fan;
   }
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < fans.size(); ++i) {
-    if (!hidden[i]) fans[kept++] = fans[i];
-  }
-  fans.resize(kept);
+  fans.erase(fans.begin(), fans.begin() + static_cast<long>(kept));
   return isCovered;
 }
 

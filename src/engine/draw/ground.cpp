@@ -18,30 +18,34 @@ void GroundSplit::Clear() {
 
 void Squares::Clear(IntVec2 screen) {
   count_ = (glm::max(screen, 1) + kSquare - 1) / kSquare;
-  touched_.assign(static_cast<std::size_t>(count_.x) * count_.y, false);
+  wordsPerRow_ = (count_.x + 63) / 64;
+  rows_.assign(static_cast<std::size_t>(wordsPerRow_) * count_.y, 0);
 }
 
-PixelSpan Squares::SquaresOf(const PixelSpan& box) const {
-  return PixelSpan{box.first / kSquare, box.last / kSquare}.Within({{0, 0}, count_ - 1});
-}
-
-void Squares::Add(const PixelSpan& box) {
-  if (box.IsEmpty()) return;
-  const PixelSpan squares = SquaresOf(box);
-  for (int y = squares.first.y; y <= squares.last.y; ++y) {
-    for (int x = squares.first.x; x <= squares.last.x; ++x) touched_[static_cast<std::size_t>(y) * count_.x + x] = true;
-  }
-}
-
-bool Squares::Meet(const PixelSpan& box) const {
+template <class Visit>
+bool Squares::AnyWord(const PixelSpan& box, Visit visit) const {
   if (box.IsEmpty()) return false;
-  const PixelSpan squares = SquaresOf(box);
-  for (int y = squares.first.y; y <= squares.last.y; ++y) {
-    for (int x = squares.first.x; x <= squares.last.x; ++x) {
-      if (touched_[static_cast<std::size_t>(y) * count_.x + x]) return true;
+  const PixelSpan squares = PixelSpan{box.first / kSquare, box.last / kSquare}.Within({{0, 0}, count_ - 1});
+  for (int word = squares.first.x / 64; word <= squares.last.x / 64; ++word) {
+    // The columns of the box within this word of each row.
+    const int from = std::max(squares.first.x - word * 64, 0), to = std::min(squares.last.x - word * 64, 63);
+    const std::uint64_t mask = (~std::uint64_t{0} >> (63 - to)) & (~std::uint64_t{0} << from);
+    for (int y = squares.first.y; y <= squares.last.y; ++y) {
+      if (visit(static_cast<std::size_t>(y) * wordsPerRow_ + word, mask)) return true;
     }
   }
   return false;
+}
+
+void Squares::Add(const PixelSpan& box) {
+  AnyWord(box, [this](std::size_t word, std::uint64_t mask) {
+    rows_[word] |= mask;
+    return false;
+  });
+}
+
+bool Squares::Meet(const PixelSpan& box) const {
+  return AnyWord(box, [this](std::size_t word, std::uint64_t mask) { return (rows_[word] & mask) != 0; });
 }
 
 template <class Wanted>

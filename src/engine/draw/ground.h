@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/draw/fans.h"
@@ -25,10 +26,13 @@ class Squares {
   bool Meet(const PixelSpan& box) const;
 
  private:
-  PixelSpan SquaresOf(const PixelSpan& box) const;
+  // Calls `visit(word, mask)` for the words of `rows_` and the bits in them that the box covers, until it says true.
+  template <class Visit>
+  bool AnyWord(const PixelSpan& box, Visit visit) const;
 
   IntVec2 count_{0, 0};
-  std::vector<bool> touched_;  // by rows
+  int wordsPerRow_ = 0;
+  std::vector<std::uint64_t> rows_;  // a bit for each square, by rows
 };
 
 // Chooses each frame's ground. The one that the picture holds serves while each of its fans is drawn again as it was

@@ -106,9 +106,10 @@ void Painter::DrawPart(const TextureSlot& slot, const Rect& source, const Rect& 
   if (ink.opaque || !slot.coverage || PixelArea(worldToPixels_ * toTarget, source) < kLeastCellDrawing) {
     return AddFan(&slot, Corners(source), toTarget, ink);
   }
-  slot.coverage->ForEachRun(slot.bounds, source, [&](const Rect& run, bool isSolid) {
+  slot.coverage->FindRuns(slot.bounds, source, runs_);
+  for (const auto& [run, isSolid] : runs_) {
     AddFan(&slot, Corners(run), toTarget, {ink.tint, ink.additive, ink.opaque || (isSolid && !ink.additive)});
-  });
+  }
 }
 
 void Painter::DrawFan(const TextureSlot& slot, std::span<const Vec2> points, const Transform& toWorld, Ink ink) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/current.h"
+#include "engine/draw/coverage.h"
 #include "engine/draw/fans.h"
 #include "engine/draw/frame_cache.h"
 #include "engine/draw/texture_cache.h"
@@ -75,6 +76,7 @@ class Painter : public Current<Painter> {
   std::vector<Fan> fans_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<Coverage::Run> runs_;
   bool isBegun_ = false;
   bool isWhole_ = true;  // nothing of the frame has been drawn yet
 };
