@@ -41,10 +41,10 @@ Node& Mark(Node& parent, Vec2 position) {
   return mark;
 }
 
-Node& Rays(Node& parent, Vec2 position, float diameter, Color color) {
+Node& Rays(Node& parent, Vec2 position, float diameter, Color color, Turning turning) {
   Node& rays = parent.AddChild("rays", position, Vec2(diameter));
   rays.Add<Sunbeams>(color);
-  rays.Add<Animator>(kSlowSpin);
+  if (turning == Turning::kSlowly) rays.Add<Animator>(kSlowSpin);
   return rays;
 }
 

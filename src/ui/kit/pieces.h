@@ -25,8 +25,12 @@ Text& Ribbon(Node& parent, Vec2 position, float width, const char* sprite = "kit
 // A red "!" that wiggles, for whatever has something waiting.
 Node& Mark(Node& parent, Vec2 position);
 
-// Slowly turning light behind a prize.
-Node& Rays(Node& parent, Vec2 position, float diameter, Color color = kGold.WithAlpha(0.55f));
+enum class Turning { kSlowly, kNot };
+
+// Light behind a prize, slowly turning. Light that stands still costs nothing from frame to frame, so that a screen
+// left alone, such as the main menu, keeps its light still.
+Node& Rays(Node& parent, Vec2 position, float diameter, Color color = kGold.WithAlpha(0.55f),
+           Turning turning = Turning::kSlowly);
 
 // Covers the whole window, and keeps presses from what lies beneath.
 Node& Dimmer(Node& parent, float alpha = 0.82f);

@@ -24,7 +24,7 @@ const ParticleEffect kRisingNotes{.loop = true,
 }  // namespace
 
 void BuildBand(Node& root) {
-  Rays(root, {0, 90}, 760, kWhite.WithAlpha(0.3f));
+  Rays(root, {0, 90}, 760, kWhite.WithAlpha(0.3f), Turning::kNot);
   root.AddChild("notes", {0, 40}).Add<ParticleSystem>(kRisingNotes);
   Picture(root, "menu/podium", {0, -120});
   for (float x : {-94.f, 94.f}) Picture(root, "menu/drum", {x, -10});
