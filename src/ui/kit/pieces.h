@@ -27,8 +27,8 @@ Node& Mark(Node& parent, Vec2 position);
 
 enum class Turning { kSlowly, kNot };
 
-// Light behind a prize, slowly turning. Light that stands still costs nothing from frame to frame, so that a screen
-// left alone, such as the main menu, keeps its light still.
+// Light behind a prize, slowly turning. Still light is kept from frame to frame with all that stands before it, so a
+// screen that is left alone for long, such as the main menu, keeps its light still.
 Node& Rays(Node& parent, Vec2 position, float diameter, Color color = kGold.WithAlpha(0.55f),
            Turning turning = Turning::kSlowly);
 
