@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   const std::unique_ptr<wc::LogFile> log = wc::StartLogFile();
+  if (lock && !lock->Problem().empty()) wc::LogError(lock->Problem());
   try {
     wc::RunOnDesktop(options, lock.get());
     return 0;

@@ -1,7 +1,10 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -182,6 +185,42 @@ TEST_F(Files, ALinkedFileStaysLinked) {
   EXPECT_FALSE(WriteFileSafely(folder / "away", "x"));
   GetCapturedStderr();
   EXPECT_FALSE(fs::exists(folder / "unmounted"));
+}
+
+// Nothing but a regular file is replaced, moved or deleted, at the end of a link or not: a folder of the player's keeps
+// its name and all it holds.
+TEST_F(Files, WhatIsNoRegularFileIsLeftAlone) {
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(WriteFileSafely(folder / "important/letter", "dear"));
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  fs::create_symlink("important", folder / "to_folder");
+  fs::create_symlink("pipe", folder / "to_pipe");
+  CaptureStderr();
+  for (const char* name : {"important", "to_folder", "pipe", "to_pipe"}) {
+    EXPECT_EQ(TryWriteFileSafely(folder / name, "x"), NotARegularFile()) << name;
+    EXPECT_FALSE(MoveAside(folder / name)) << name;
+    EXPECT_FALSE(DeleteFile(folder / name)) << name;
+  }
+  GetCapturedStderr();
+  EXPECT_THAT(Names(), ElementsAre("important", "pipe", "to_folder", "to_pipe"));
+  EXPECT_EQ(ReadFile(folder / "important/letter"), "dear");
+  EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
+}
+
+// Another program that holds the folder's lock makes a write fail as busy; it never holds the game up for good.
+TEST_F(Files, ALockHeldElsewhereIsWaitedForABoundedTime) {
+  ASSERT_TRUE(WriteFileSafely(file, "old"));
+  const int held = open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  EXPECT_EXIT(
+      {
+        alarm(30);
+        const std::error_code error = TryWriteFileSafely(file, "new");
+        _exit(error == std::errc::device_or_resource_busy && ReadFile(file) == "old" ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  close(held);
+  EXPECT_TRUE(WriteFileSafely(file, "new"));
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
 
 namespace wc {
 
 // Keeps a second copy of the game from playing on the saves that a first one holds, where the last to write would
 // win. The lock is the system's own on a file in the data folder, so it goes with its process however that ends, and
-// no program that the game starts inherits it. Where it cannot be had (a read-only folder), the game plays unguarded.
+// no program that the game starts inherits it. Where it cannot be had (a read-only folder, something other than the
+// game's own file in its place), the game plays unguarded.
 class DataFolderLock {
  public:
   explicit DataFolderLock(const std::filesystem::path& dataFolder);
@@ -18,6 +20,9 @@ class DataFolderLock {
 
   // Another copy holds the folder: this one must not play.
   bool IsHeldElsewhere() const { return isHeldElsewhere_; }
+  // Why the folder could not be locked, to be logged once the log has started; empty when it was locked here or is
+  // held elsewhere.
+  const std::string& Problem() const { return problem_; }
   // Of the copy that holds it; 0 when it cannot be told.
   int HolderProcessId() const;
 
@@ -31,6 +36,7 @@ class DataFolderLock {
   bool isHeld_ = false;
   bool isHeldElsewhere_ = false;
   timespec lastCall_{};
+  std::string problem_;
 };
 
 }  // namespace wc

@@ -18,8 +18,8 @@ class StoredSettings;
 class PlayerData : public ProfileRecord {
  public:
   // Loads the profile of the data folder, upgrades an older one and repairs what would index outside a table. Without
-  // a readable file it is a new profile, not yet written; an unreadable file is moved aside. The calendar and the game
-  // data must outlive the profile.
+  // a readable file it is a new profile, not yet written; the bytes of an unreadable file are kept beside it first. The
+  // calendar and the game data must outlive the profile.
   PlayerData(const std::filesystem::path& dataFolder, StoredSettings& settings, const Calendar& calendar,
              const GameDataObject& gameData);
   PlayerData(const PlayerData&) = delete;
@@ -82,12 +82,10 @@ class PlayerData : public ProfileRecord {
   void GiveStartingItems();
   bool TakeBlockCountsFrom(const StoredSettings& settings);
   void Repair();
-  bool MoveUnreadableFileAside();
 
   std::filesystem::path file_;
   const Calendar& calendar_;
   const GameDataObject& gameData_;
-  bool isUnreadableFileInPlace_ = false;
 };
 
 }  // namespace wc

@@ -48,8 +48,6 @@ PlayerData::PlayerData(const std::filesystem::path& dataFolder, StoredSettings& 
     if (Lacks(*stored, "itemCount")) GiveStartingItems();
     EmptySlotsWithoutCounts(*stored, *this);
   } else {
-    isUnreadableFileInPlace_ = true;
-    MoveUnreadableFileAside();
     StartNewProfile();
   }
   Repair();

@@ -31,21 +31,7 @@ bool PlayerData::isExistData(const std::filesystem::path& dataFolder) {
 }
 
 bool PlayerData::Save(Durability durability) {
-  if (!MoveUnreadableFileAside()) {
-    LogError("Not saved, so as to keep the unreadable " + file_.string());
-    ReportSaveOutcome(SavedFile::kProfile, std::make_error_code(std::errc::io_error));
-    return false;
-  }
   return WriteRecordFile(file_, ProfileType(), nrbf::ToValue<ProfileRecord>(*this), durability);
-}
-
-// True once nothing that could not be read is left under the profile's name.
-bool PlayerData::MoveUnreadableFileAside() {
-  if (!isUnreadableFileInPlace_) return true;
-  std::error_code error;
-  const bool isMissing = symlink_status(file_, error).type() == std::filesystem::file_type::not_found;
-  isUnreadableFileInPlace_ = !isMissing && !MoveAside(file_);
-  return !isUnreadableFileInPlace_;
 }
 
 std::string PlayerData::ToJson() const {

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
+#include "platform/files.h"
 #include "support/common/temp_folder.h"
 
 namespace wc {
@@ -61,6 +63,30 @@ TEST(DataFolderLock, GoesWithItsProcessAndNotToTheProgramsItStarts) {
   const pid_t program = HoldInChild(data.path(), true);
   EXPECT_FALSE(DataFolderLock(data.path()).IsHeldElsewhere());
   End(program);
+}
+
+// What stands in the lock file's place and is not the game's own is neither followed nor written: the game then plays
+// unguarded, and says why.
+TEST(DataFolderLock, TakesOnlyItsOwnFile) {
+  namespace fs = std::filesystem;
+  const TempFolder root;
+  const fs::path letter = root / "letter";
+  const auto place = [&](const char* name) { return root / name / "running.lock"; };
+  for (const char* name : {"link", "folder", "linked_elsewhere"}) fs::create_directory(root / name);
+  { std::ofstream(letter) << "dear"; }
+  fs::create_symlink(letter, place("link"));
+  fs::create_directory(place("folder"));
+  fs::create_hard_link(letter, place("linked_elsewhere"));
+
+  for (const char* name : {"link", "folder", "linked_elsewhere"}) {
+    const DataFolderLock lock(root / name);
+    EXPECT_FALSE(lock.IsHeldElsewhere()) << name;
+    EXPECT_THAT(lock.Problem(), testing::HasSubstr("cannot lock")) << name;
+  }
+  EXPECT_EQ(ReadFile(letter), "dear");
+  EXPECT_TRUE(fs::is_symlink(place("link")));
+  EXPECT_TRUE(fs::is_directory(place("folder")));
+  EXPECT_EQ(DataFolderLock(root / "own").Problem(), "");
 }
 
 }  // namespace
