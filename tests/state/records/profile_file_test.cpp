@@ -120,6 +120,23 @@ TEST_F(Profile, AnUnreadableFileIsKeptAside) {
   EXPECT_TRUE(ReadFile(folder / "gb.bin.damaged-2") == damaged[1]);
 }
 
+// A profile linked to a folder of the player's: the folder keeps its name and all it holds, and no save lands there.
+TEST_F(Profile, ALinkToAFolderIsNeverMoved) {
+  SetLogEnabled(false);
+  const TempFolder players;
+  WriteFileSafely(players / "important/letter", "dear");
+  std::filesystem::create_symlink(players / "important", file);
+  PlayerData player = Load();
+  EXPECT_EQ(player.coin, kStartGold);
+  EXPECT_FALSE(player.Save());
+  EXPECT_EQ(ReadFile(players / "important/letter"), "dear");
+  EXPECT_FALSE(std::filesystem::exists(players / "important.damaged"));
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  const SavedDataNotice told{
+      .kind = SavedDataNotice::Kind::kCannotSave, .file = SavedFile::kProfile, .error = NotARegularFile()};
+  EXPECT_THAT(TakeSavedDataNotices(), ElementsAre(told));
+}
+
 TEST_F(Profile, OneThatNoBuildWroteKeepsItsBytesBeforeItIsWrittenOver) {
   SetLogEnabled(false);
   for (const char* sample : {"gb.bin", "gb-older.bin", "gb-untyped.bin"}) EXPECT_TRUE(LoadSample(sample).Save());
