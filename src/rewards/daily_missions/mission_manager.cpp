@@ -28,7 +28,7 @@ void Mission_Manager::Start() {
   const DateTime today = Today();
   const DateTime setDay = DateTime::FromStampText(Settings().GetString(kDateSetting), today.AddDays(-1));
   const bool isNewDay = today > setDay.NearestMidnight();
-  isNewDay ? CreateNewDailyMission() : LoadFromFile();
+  LoadFromFile(isNewDay);
   setDay_ = (isNewDay ? today : setDay.NearestMidnight()).DayNumber();
   TakePaymentsFromProfile();
   SaveToFile(isNewDay ? Durability::kFlushed : Durability::kCached);
@@ -47,9 +47,10 @@ void Mission_Manager::CreateNewDailyMission() {
   }
 }
 
-void Mission_Manager::LoadFromFile() {
+// Read on a new day too, so that a damaged file is kept before the new set is written over it.
+void Mission_Manager::LoadFromFile(bool isNewDay) {
   std::optional<MissionDataFileList> stored = ReadMissionFile(Device::Get().folders.data);
-  if (!stored) return CreateNewDailyMission();
+  if (!stored || isNewDay) return CreateNewDailyMission();
   m_CurrentMission = std::move(stored->m_MissionData_List);
   ClearMissionCount = stored->ClearMissionCount;
   isRewardAllClear = stored->rewardAllClear;

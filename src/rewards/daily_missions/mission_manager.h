@@ -41,7 +41,7 @@ class Mission_Manager : public Component {
 
  private:
   void CreateNewDailyMission();
-  void LoadFromFile();
+  void LoadFromFile(bool isNewDay);
   void Clear(MissionDataFile& mission);
   void TakePaymentsFromProfile();
 

@@ -42,5 +42,35 @@ TEST(SavedDataMessages, AFailedSaveIsToldOnceAndSoIsTheSaveThatWorksAgain) {
   }
 }
 
+// Cut short, each of the player's files is kept whole beside it before the game writes anew, and the player hears
+// where, once: the day's missions on a later day, which draws a new set, and the classic game when Classic is opened.
+TEST(SavedDataMessages, AFileCutShortIsKeptAndTold) {
+  const struct {
+    const char* file;
+    void (*write)(Player&);
+    void (*read)(Player&);
+  } kCases[] = {
+      {"gb.bin", [](Player&) { Hub().AddCoin(5); }, [](Player&) {}},
+      {"MS.bin", [](Player& player) { player.PassDays(1); }, [](Player&) {}},
+      {"GameSceneData.bin", [](Player& player) { StartClassic(player, "4 4 2"), Hub().SaveGameData(); },
+       [](Player& player) { player.Tap("classic"); }},
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.file);
+    Player player;
+    each.write(player);
+    const std::filesystem::path path = player.device.folders.data / each.file;
+    const std::string bytes = ReadFile(path).value();
+    WriteFileSafely(path, bytes.substr(0, bytes.size() / 2));
+    player.CrashAndRestart();
+    each.read(player);
+    const std::string told = Phrase("FILE_DAMAGED", std::string(each.file) + ".damaged");
+    player.Until(told);
+    player.Tap("ok");
+    player.UntilGone(told);
+    EXPECT_TRUE(ReadFile(path.string() + ".damaged") == bytes.substr(0, bytes.size() / 2));
+  }
+}
+
 }  // namespace
 }  // namespace wc
