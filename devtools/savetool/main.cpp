@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "base/log.h"
+#include "cli/one_line_failure.h"
 #include "state/nrbf/binary_form.h"
 #include "state/nrbf/error.h"
 #include "state/nrbf/json_form.h"
@@ -25,6 +26,7 @@ bool Dump(const nrbf::Document& record) {
 
 int Run(int argc, char** argv) {
   CLI::App app("Reads the profile, the saved classic game, the daily missions or the banner cache.", "savetool");
+  RefuseInOneLine(app);
   std::string in, out;
   CLI::App* dump = app.add_subcommand("dump", "Print the record as one JSON object");
   dump->add_option("FILE", in)->required();

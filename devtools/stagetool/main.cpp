@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "base/log.h"
+#include "cli/one_line_failure.h"
 #include "stagetool/commands.h"
 #include "stagetool/replay.h"
 
@@ -93,6 +94,7 @@ int Run(const CLI::App& app, Arguments& args) {
 int main(int argc, char** argv) {
   wc::SetLogEnabled(false);
   CLI::App app("Replays, plays, balances and checks Wild Chorus stages.", "stagetool");
+  wc::RefuseInOneLine(app);
   wc::Arguments args;
   wc::Describe(app, args);
   CLI11_PARSE(app, argc, argv);

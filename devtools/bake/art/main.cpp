@@ -51,8 +51,12 @@ int main(int argc, char** argv) {
     std::cout << wc::kUsage;
     return 0;
   }
-  if (argc != 4 || (mode != "--atlas" && mode != "--picture" && mode != "--sheet")) {
-    std::cerr << wc::kUsage;
+  if (argc > 1 && mode != "--atlas" && mode != "--picture" && mode != "--sheet") {
+    std::cerr << "bake_art: unknown mode " << mode << " (see --help)\n";
+    return 2;
+  }
+  if (argc != 4) {
+    std::cerr << "bake_art: takes MODE IN.svg OUT (see --help)\n";
     return 2;
   }
   try {
