@@ -174,11 +174,11 @@ std::optional<fs::path> MoveAside(const fs::path& path) {
   return aside;
 }
 
+// Beside the path itself, so that a link into someone else's folder adds nothing there.
 std::optional<KeptCopy> KeepCopy(const fs::path& path, std::string_view bytes) {
-  const fs::path target = FinalTarget(path);
   std::error_code error;
-  fs::path aside = AsideName(target, 1);
-  for (int number = 2; fs::exists(fs::symlink_status(aside, error)); aside = AsideName(target, number++)) {
+  fs::path aside = AsideName(path, 1);
+  for (int number = 2; fs::exists(fs::symlink_status(aside, error)); aside = AsideName(path, number++)) {
     if (ReadFile(aside) == bytes) return KeptCopy{aside, false};
   }
   if (!WriteFileSafely(aside, bytes)) return std::nullopt;

@@ -174,6 +174,10 @@ TEST_F(Files, ALinkedFileStaysLinked) {
   EXPECT_TRUE(MoveAside(folder / "chained"));
   GetCapturedStderr();
   EXPECT_EQ(ReadFile(folder / "synced/save.damaged"), "chained");
+  ASSERT_TRUE(WriteFileSafely(folder / "synced/save", "unreadable"));
+  EXPECT_EQ(KeepCopy(folder / "direct", "unreadable")->path, folder / "direct.damaged") << "beside the link";
+  EXPECT_FALSE(fs::exists(folder / "synced/save.damaged-2")) << "nothing new beside the target";
+  fs::remove(folder / "direct.damaged");
   ASSERT_TRUE(WriteFileSafely(folder / "direct", "after"));
   EXPECT_TRUE(DeleteFile(folder / "direct"));
   EXPECT_FALSE(fs::exists(folder / "synced/save"));
