@@ -1,9 +1,8 @@
-#include <fmt/core.h>
-
 #include <CLI/CLI.hpp>
 #include <random>
 
 #include "app/application.h"
+#include "app/second_copy.h"
 #include "base/log_file.h"
 #include "platform/desktop/display/desktop_window.h"
 #include "platform/desktop/display/shader_cache.h"
@@ -58,16 +57,18 @@ std::unique_ptr<DataFolderLock> LockDataFolder() {
   }
 }
 
-// On the terminal and on the desktop, for a start from either; the copy that plays comes to the front as well.
+// On the terminal and on the desktop, for a start from either, in the player's language; the copy that plays comes
+// to the front as well.
 void PointToTheCopyThatPlays(DataFolderLock& lock) {
-  constexpr char kTitle[] = "Wild Chorus is already running";
-  const int processId = lock.HolderProcessId();
-  LogError(processId > 0
-               ? fmt::format("{} (process {}): this copy ends, and that one comes to the front.", kTitle, processId)
-               : fmt::format("{}: this copy ends, and that one comes to the front.", kTitle));
   lock.CallHolder();
-  Launch({"notify-send", "--app-name=Wild Chorus", "--icon=wildchorus", kTitle,
-          "Only one copy can play on your progress; its window is the one to use."});
+  try {
+    const SecondCopyNotice notice =
+        SecondCopyNoticeFor(FindDesktopFolders(), DesktopShell().Language(), lock.HolderProcessId());
+    LogError(notice.line);
+    Launch({"notify-send", "--app-name=Wild Chorus", "--icon=wildchorus", "--", notice.title, notice.text});
+  } catch (const std::runtime_error& error) {
+    LogError(error.what());  // with no assets to speak from
+  }
 }
 
 // The lock is there unless the home folder is not, and then finding the folders fails first.

@@ -29,4 +29,7 @@ class Device : public Platform, public Current<Device> {
 
 inline StoredSettings& Settings() { return Device::Get().settings; }
 
+// The file of the stored settings, for what reads them with no device running.
+std::filesystem::path StoredSettingsFile(const Folders& folders);
+
 }  // namespace wc

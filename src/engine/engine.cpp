@@ -19,7 +19,7 @@ constexpr float kLongestRest = 0.5f;
 
 Engine::Engine(const Platform& platform)
     : device_(platform),
-      phrases_(platform.folders.assets / "phrases", device_.settings, platform.shell.Language()),
+      phrases_(PhraseFolder(platform.folders), device_.settings, platform.shell.Language()),
       sprites_(platform.folders.bakedAssets) {
   camera_.screenSize = platform.window.PixelSize();
 }

@@ -28,6 +28,8 @@ std::string Fill(std::string_view pattern, std::span<const std::string> argument
 
 }  // namespace
 
+std::filesystem::path PhraseFolder(const Folders& folders) { return folders.assets / "phrases"; }
+
 Phrases::Phrases(std::filesystem::path folder, StoredSettings& settings, std::string_view systemLanguage)
     : folder_(std::move(folder)), settings_(settings), english_(ReadTable(LanguageNamed("English"))) {
   if (english_.empty()) throw std::runtime_error(fmt::format("cannot read {}", (folder_ / "English.json").string()));

@@ -12,10 +12,14 @@
 #include "base/current.h"
 #include "engine/assets/languages.h"
 #include "engine/scene/signal.h"
+#include "platform/folders.h"
 
 namespace wc {
 
 class StoredSettings;
+
+// Where the phrase tables lie among the assets.
+std::filesystem::path PhraseFolder(const Folders& folders);
 
 // The player-facing texts by key, in the language that the player has chosen.
 class Phrases : public Current<Phrases> {

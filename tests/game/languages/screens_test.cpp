@@ -18,6 +18,7 @@ using testing::IsEmpty;
 
 // The beginnings of the keys whose texts no screen of the tour can show.
 constexpr std::string_view kNotOnTour[]{
+    "ALREADY_RUNNING_",  // said by a second copy, which shows no screen
     "PUSH_",
     "RELEASE_01",
     "SHARE_01",            // handed to the system
