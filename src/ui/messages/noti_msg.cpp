@@ -1,5 +1,7 @@
 #include "ui/messages/noti_msg.h"
 
+#include <algorithm>
+
 #include "engine/scene/signal.h"
 #include "ui/kit/kit.h"
 
@@ -17,27 +19,48 @@ const AnimationLayer kToastAnimation{.states = {{
                                                     {"", Property::kAlpha, {{0, 0}, {0.12f, 1}}}},
                                      }}};
 
+bool IsStackingToast(const Node& node) {
+  const NotiMsg* toast = node.Get<NotiMsg>();
+  return toast && toast->IsMultiple && node.IsShown();
+}
+
 }  // namespace
 
 void NotiMsg::OnEnable() {
   if (!IsMultiple) return;
+  const Node* parent = node().parent();
+  isWaiting_ = parent && std::ranges::any_of(parent->children(), [&](const auto& other) {
+                 return other.get() != &node() && IsStackingToast(*other);
+               });
   onNoti.Emit();
   onNoti.Connect(*this, [this] { GiveWay(); });
 }
 
 void NotiMsg::OnDisable() { onNoti.Disconnect(*this); }
 
+// While the older toasts make way it stays out of sight, so that it writes over none of them.
 Sequence NotiMsg::Show() {
-  if (notiCnt_ > 0) co_return;  // pushed aside before its first frame
+  if (isLeaving_) co_return;  // sent away before its first frame
+  if (isWaiting_) {
+    node().alpha = 0;
+    co_await Seconds(kLeavingSeconds);
+    node().alpha = 1;
+    animator->Play(animator->State().name);
+  }
   co_await Seconds(animator->State().length);
   IsMultiple ? FadeAway() : node().Destroy();
 }
 
 void NotiMsg::GiveWay() {
   ++notiCnt_;
-  StopSequence("Show");
   moveTween_.Cancel();
   moveTween_ = TweenPosition(node(), {0, startPosY + node().size.y * notiCnt_}, kLeavingSeconds).With(Ease::kOutQuad);
+  Dismiss();
+}
+
+void NotiMsg::Dismiss() {
+  isLeaving_ = true;
+  StopSequence("Show");
   FadeAway();
 }
 

@@ -8,7 +8,8 @@ namespace wc {
 class Animator;
 class Text;
 
-// A toast: a short message that goes by itself. A newer one pushes it up and fades it out.
+// A toast: a short message that goes by itself. A newer one pushes it up and fades it out, and shows itself once the
+// older ones have gone.
 class NotiMsg : public Component {
  public:
   Ref<Text> textMsg;
@@ -20,12 +21,17 @@ class NotiMsg : public Component {
   void Start() override { StartSequence(Show(), "Show"); }
   void OnDisable() override;
 
+  // Fades it out now, as a newer one would, but leaves it where it is.
+  void Dismiss();
+
  private:
   Sequence Show();
   void GiveWay();
   void FadeAway();
 
-  int notiCnt_ = 0;  // newer toasts since this one
+  int notiCnt_ = 0;         // newer toasts since this one
+  bool isWaiting_ = false;  // for older ones to make way
+  bool isLeaving_ = false;
   Tween moveTween_;
   Tween fadeTween_;
 };

@@ -1,5 +1,6 @@
 #include "ui/messages/saved_data_messages.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "engine/assets/phrases.h"
@@ -7,6 +8,8 @@
 #include "state/hub/data_manager.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/messages/basic_popup.h"
+#include "ui/messages/noti_msg.h"
+#include "ui/popups/popup_helper.h"
 
 namespace wc {
 namespace {
@@ -25,6 +28,11 @@ struct FileKeys {
 constexpr FileKeys kFileKeys[] = {{"SAVE_FAILED_PROFILE", "SAVE_WORKS_PROFILE"},
                                   {"SAVE_FAILED_CLASSIC", "SAVE_WORKS_CLASSIC"},
                                   {"SAVE_FAILED_MISSIONS", "SAVE_WORKS_MISSIONS"}};
+
+bool IsMessageOpen() {
+  return std::ranges::any_of(PopupHelper::popupStack,
+                             [](const PopupHelper* popup) { return popup->node().Get<BasicPopup>(); });
+}
 
 const FileKeys& KeysOf(SavedFile file) { return kFileKeys[static_cast<int>(file)]; }
 
@@ -64,13 +72,23 @@ std::string SavedDataMessage(const SavedDataNotice& notice) {
 void SavedDataMessages::Update() {
   if (frames_ < kFramesBeforeShowing) ++frames_;
   if (frames_ < kFramesBeforeShowing || Data_Manager::isSceneLoading) return;
-  for (const SavedDataNotice& notice : TakeSavedDataNotices()) {
-    if (notice.kind == SavedDataNotice::Kind::kSavedAgain) {
-      MainScene().OpenNoti(SavedDataMessage(notice));
-    } else {
-      OpenMessage(SavedDataMessage(notice));
-    }
+  for (const SavedDataNotice& notice : TakeSavedDataNotices()) Tell(notice);
+  Node& toasts = *MainScene().notiRoot;
+  if (worksAgain_.empty() || !toasts.children().empty() || IsMessageOpen()) return;
+  MainScene().OpenNoti(SavedDataMessage({.kind = SavedDataNotice::Kind::kSavedAgain, .file = worksAgain_.front()}));
+  worksAgain_.pop_front();
+}
+
+void SavedDataMessages::Tell(const SavedDataNotice& notice) {
+  if (notice.kind == SavedDataNotice::Kind::kSavedAgain) {
+    if (std::ranges::find(worksAgain_, notice.file) == worksAgain_.end()) worksAgain_.push_back(notice.file);
+    return;
   }
+  if (notice.kind == SavedDataNotice::Kind::kCannotSave) std::erase(worksAgain_, notice.file);
+  for (const auto& each : MainScene().notiRoot->children()) {
+    if (auto* toast = each->Get<NotiMsg>()) toast->Dismiss();
+  }
+  OpenMessage(SavedDataMessage(notice));
 }
 
 }  // namespace wc

@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+
 #include "rewards/daily_missions/mission_manager.h"
 #include "state/hub/data_manager.h"
+#include "state/records/saved_data_report.h"
 #include "support/player/board_play.h"
+#include "support/player/screen_reader.h"
+#include "ui/main_scene/main_scene_script.h"
 
 namespace wc {
 namespace {
+
+using testing::IsEmpty;
 
 // A folder under a file's temporary name fails every write of it, whatever rights the test runs with.
 TEST(SavedDataMessages, AFailedSaveIsToldOnceAndSoIsTheSaveThatWorksAgain) {
@@ -70,6 +77,31 @@ TEST(SavedDataMessages, AFileCutShortIsKeptAndTold) {
     player.UntilGone(told);
     EXPECT_TRUE(ReadFile(path.string() + ".damaged") == bytes.substr(0, bytes.size() / 2));
   }
+}
+
+TEST(SavedDataMessages, ASaveThatWorksAgainIsToldAfterTheOpenMessageAndNotWhenItFailedAgainAtOnce) {
+  Player player;
+  const auto fail = [](SavedFile file) { ReportSaveOutcome(file, {ENOSPC, std::generic_category()}); };
+  const auto readMessage = [&] {
+    player.Until("message_popup");
+    player.Wait(1);
+    EXPECT_THAT(VisibleTexts(MainScene().notiRoot.get()), IsEmpty());
+    player.Tap("ok");
+    player.UntilGone("message_popup");
+  };
+  fail(SavedFile::kMissions);
+  readMessage();
+
+  fail(SavedFile::kProfile);
+  ReportSaveOutcome(SavedFile::kMissions, {});
+  readMessage();
+  player.Until(Phrase("SAVE_WORKS_MISSIONS"));
+
+  ReportSaveOutcome(SavedFile::kProfile, {});
+  fail(SavedFile::kProfile);
+  readMessage();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(Phrase("SAVE_WORKS_PROFILE")));
 }
 
 }  // namespace

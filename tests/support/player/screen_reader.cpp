@@ -12,6 +12,8 @@
 #include "engine/scene/placement.h"
 #include "engine/scene/world.h"
 #include "ui/kit/layers.h"
+#include "ui/messages/basic_popup.h"
+#include "ui/messages/noti_msg.h"
 
 namespace wc {
 namespace {
@@ -91,16 +93,32 @@ Rect InkOf(const Text& label, const Placement& placement) {
 
 float AreaOf(const Rect& rect) { return std::max(rect.Size().x, 0.f) * std::max(rect.Size().y, 0.f); }
 
-// Texts of one layer that write over each other by more than a sliver.
+bool IsSliver(const Rect& one, const Rect& other) {
+  const Rect both{glm::max(one.min, other.min), glm::min(one.max, other.max)};
+  return AreaOf(both) <= 0.1f * std::min(AreaOf(one), AreaOf(other));
+}
+
+struct Ink {
+  const Text* label;
+  Rect area;
+  const Node* view;
+};
+
+// A toast floats over the screen; it may hide the menus' labels, but not what a message or another toast says.
+struct Toast {
+  Rect area;
+  const Node* view;
+};
+
+bool MustStayReadable(const Node& view) { return view.Get<BasicPopup>() || view.Get<NotiMsg>(); }
+
+// Texts of one layer that write over each other by more than a sliver, and toasts over what must stay readable.
 std::vector<std::string> FindOverlappingTexts() {
-  struct Ink {
-    const Text* label;
-    Rect area;
-    const Node* view;
-  };
   std::vector<Ink> inks;
+  std::vector<Toast> toasts;
   VisitShown(World::Get().root(), [&](Node& node, const Placement& placement) {
     if (placement.alpha <= 0.5f || placement.toWorld.IsCollapsed()) return false;
+    if (node.Get<NotiMsg>()) toasts.push_back({placement.toWorld(placement.rect), &node});
     const Text* label = node.Get<Text>();
     if (!label || !label->IsRunning() || label->text().empty()) return true;
     Rect area = InkOf(*label, placement);
@@ -111,10 +129,15 @@ std::vector<std::string> FindOverlappingTexts() {
   std::vector<std::string> flaws;
   for (auto one = inks.begin(); one != inks.end(); ++one) {
     for (auto other = one + 1; other != inks.end(); ++other) {
-      if (one->view != other->view) continue;
-      const Rect both{glm::max(one->area.min, other->area.min), glm::min(one->area.max, other->area.max)};
-      if (AreaOf(both) > 0.1f * std::min(AreaOf(one->area), AreaOf(other->area))) {
+      if (one->view == other->view && !IsSliver(one->area, other->area)) {
         flaws.push_back(fmt::format("texts overlap: {} / {}", one->label->text(), other->label->text()));
+      }
+    }
+  }
+  for (const Toast& toast : toasts) {
+    for (const Ink& ink : inks) {
+      if (ink.view != toast.view && MustStayReadable(*ink.view) && !IsSliver(toast.area, ink.area)) {
+        flaws.push_back(fmt::format("a toast covers: {}", ink.label->text()));
       }
     }
   }

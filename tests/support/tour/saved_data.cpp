@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "state/records/saved_data_report.h"
 #include "support/tour/legs.h"
+#include "ui/messages/saved_data_messages.h"
 
 namespace wc {
 namespace {
@@ -38,10 +39,11 @@ void TourFailedSaves(Tour& tour) {
   ReportSaveOutcome(SavedFile::kProfile, {});
   ReportSaveOutcome(SavedFile::kProfile, std::make_error_code(std::errc::file_exists));
   StopAtMessage(tour, player, "save_failed_again");
-  for (const SavedFile file : {SavedFile::kProfile, SavedFile::kMissions, SavedFile::kClassicGame}) {
-    ReportSaveOutcome(file, {});
-    player.Wait(Player::kFrame);
-    tour.Stop(fmt::format("saved_again_{}", static_cast<int>(file)), Player::kFrame);
+  constexpr SavedFile kFiles[] = {SavedFile::kProfile, SavedFile::kMissions, SavedFile::kClassicGame};
+  for (const SavedFile file : kFiles) ReportSaveOutcome(file, {});
+  for (const SavedFile file : kFiles) {
+    player.Until(SavedDataMessage({.kind = SavedDataNotice::Kind::kSavedAgain, .file = file}));
+    tour.Stop(fmt::format("saved_again_{}", static_cast<int>(file)));
   }
 }
 

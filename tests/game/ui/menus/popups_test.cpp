@@ -4,6 +4,7 @@
 #include "engine/device.h"
 #include "state/hub/data_manager.h"
 #include "support/player/player.h"
+#include "support/player/screen_reader.h"
 #include "ui/button_manager.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/messages/basic_popup.h"
@@ -12,6 +13,7 @@
 namespace wc {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -91,15 +93,24 @@ TEST(Popups, AMessageRunsOneActionOnce) {
   }
 }
 
-TEST(Popups, AToastGivesWayToANewerOneAndTheLastGoesByItself) {
+// Checked each frame, from the moment the same toast comes again; two more follow at once.
+TEST(Popups, AToastGivesWayToANewerOneWithoutBeingCoveredOrShownTwiceAndTheLastGoesByItself) {
   Player player;
   MainScene().OpenNoti("first");
   player.Wait(kSettle);
   const float rest = player.PointOf("toast").y;
-  MainScene().OpenNoti("second");
-  MainScene().OpenNoti("third");
-  player.Wait(kSettle);
-  EXPECT_EQ(player.TextOf("toasts"), "third");
+  MainScene().OpenNoti("first");
+  for (int frame = 0; frame < 30; ++frame) {
+    if (frame == 2) {
+      MainScene().OpenNoti("second");
+      MainScene().OpenNoti("third");
+    }
+    player.Step();
+    const std::vector<std::string> texts = VisibleTexts(MainScene().notiRoot.get());
+    EXPECT_LE(std::ranges::count(texts, "first"), 1) << "frame " << frame;
+    EXPECT_THAT(FindFlaws(), IsEmpty()) << "frame " << frame;
+  }
+  EXPECT_THAT(VisibleTexts(MainScene().notiRoot.get()), ElementsAre("third"));
   EXPECT_EQ(player.PointOf("toast").y, rest);
   EXPECT_TRUE(player.CanTap("main_menu/play"));
   player.Wait(2);
