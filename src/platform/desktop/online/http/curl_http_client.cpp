@@ -46,9 +46,12 @@ void CurlHttpClient::Update() {
 std::vector<std::string> CurlHttpClient::Finish(std::chrono::steady_clock::time_point deadline) {
   stop_.request_stop();
   std::vector<std::string> running;
-  for (const Job& job : jobs_) {
-    if (job.reply.wait_until(deadline) != std::future_status::ready) running.push_back(job.what);
-  }
+  // Those that have ended go without their answers; one still running stays, as its future would wait for it.
+  std::erase_if(jobs_, [&](const Job& job) {
+    if (job.reply.wait_until(deadline) == std::future_status::ready) return true;
+    running.push_back(job.what);
+    return false;
+  });
   return running;
 }
 
