@@ -1,4 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "app/application.h"
@@ -23,6 +26,8 @@ namespace wc {
 namespace {
 
 constexpr int kUsageError = 2;
+// Once the window has gone, what the services' threads are still doing: the process ends within it.
+constexpr auto kLongestWaitForServices = std::chrono::seconds(3);
 
 void RunFrames(Engine& engine, Window& window, DataFolderLock& lock) {
   engine.PreferSteadyFrames();
@@ -71,8 +76,16 @@ void PointToTheCopyThatPlays(DataFolderLock& lock) {
   }
 }
 
-// The lock is there unless the home folder is not, and then finding the folders fails first.
-void RunOnDesktop(const LaunchOptions& options, DataFolderLock* lock) {
+// The window goes as soon as the game has ended and saved, before the scenes and the services are taken down.
+void Play(const Platform& platform, const LaunchOptions& options, DataFolderLock& lock) {
+  Application application(platform, options);
+  RunFrames(application.engine(), platform.window, lock);
+  platform.window.Hide();
+}
+
+// The lock is there unless the home folder is not, and then finding the folders fails first. False when a service's
+// thread was left at work.
+bool RunOnDesktop(const LaunchOptions& options, DataFolderLock* lock) {
   KeepLargeBlocksReturnable();
   const Folders folders = FindDesktopFolders();
   const std::optional<Bitmap> icon = DecodeImage(ReadFile(folders.bakedAssets / "app_icon.png").value_or(""));
@@ -84,9 +97,8 @@ void RunOnDesktop(const LaunchOptions& options, DataFolderLock* lock) {
   DesktopNotifications notifications(folders, calendar);
   OnlineServices online = MakeDesktopOnlineServices(folders, calendar);
 
-  Application application({*window, audio, calendar, shell, notifications, online, folders, std::random_device()()},
-                          options);
-  RunFrames(application.engine(), *window, *lock);
+  Play({*window, audio, calendar, shell, notifications, online, folders, std::random_device()()}, options, *lock);
+  return online.Finish(std::chrono::steady_clock::now() + kLongestWaitForServices);
 }
 
 }  // namespace
@@ -111,11 +123,14 @@ int main(int argc, char** argv) {
     wc::PointToTheCopyThatPlays(*lock);
     return 0;
   }
-  const std::unique_ptr<wc::LogFile> log = wc::StartLogFile();
+  std::unique_ptr<wc::LogFile> log = wc::StartLogFile();
   if (lock && !lock->Problem().empty()) wc::LogError(lock->Problem());
   try {
-    wc::RunOnDesktop(options, lock.get());
-    return 0;
+    if (wc::RunOnDesktop(options, lock.get())) return 0;
+    // A thread left at work may still touch what an orderly exit would destroy: the process ends now.
+    log.reset();
+    std::fflush(nullptr);
+    std::_Exit(0);
   } catch (const std::runtime_error& error) {
     wc::LogError(error.what());
     return 1;

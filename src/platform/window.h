@@ -28,6 +28,8 @@ class Window {
   virtual bool IsMinimised() const = 0;
   // Brings it to the front, out of the background too, as far as the desktop lets a program do so.
   virtual void Raise() = 0;
+  // Takes it off the screen for good: the game has ended, and what is left to do may take a moment.
+  virtual void Hide() = 0;
 
   virtual Renderer& renderer() = 0;
 };

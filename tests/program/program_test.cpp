@@ -111,5 +111,34 @@ TEST(Program, PlaysAMoveInARealWindowAndSavesItWhenToldToEnd) {
   EXPECT_GE(ReadSavedGame(data).value().m_Score, 228);
 }
 
+TEST(Program, EndsAtOnceWhenToldWhileItsCloudFolderIsOnADriveThatHasStalled) {
+  const TempFolder home;
+  const std::filesystem::path drive = home / "drive";
+  std::filesystem::create_directories(drive);
+  ASSERT_TRUE(WriteFileSafely(home / "config/wildchorus/settings.json",
+                              fmt::format(R"({{"gameServiceFolder": "{}"}})", (drive / "cloud").string())));
+  ChildProgram::Variables variables = PrivateDesktop(home.path());
+  variables.insert({{"LD_PRELOAD", BuildPath("bench/libslow_folder.so")},
+                    {"SLOW_FOLDER", drive.string()},
+                    {"SLOW_MS", "60000"},
+                    {"SLOW_MARK", (home / "stalled").string()}});
+
+  const VirtualDisplay display({1280, 800});
+  ChildProgram game({kGame}, variables);
+  const auto windowShows = [] {
+    return ChildProgram({"xdotool", "search", "--onlyvisible", "--name", "^Wild Chorus$"}).Wait() == 0;
+  };
+  ASSERT_TRUE(Eventually([&] { return windowShows() && !IsMissing(home / "stalled"); })) << game.Errors();
+
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point told = Clock::now();
+  game.Signal(SIGTERM);
+  ASSERT_TRUE(Eventually([&] { return !windowShows(); }));
+  EXPECT_LT(Clock::now() - told, std::chrono::seconds(1));
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_LT(Clock::now() - told, std::chrono::seconds(5));
+  EXPECT_THAT(game.Errors(), HasSubstr("signing in at " + (drive / "cloud").string() + " is left unfinished"));
+}
+
 }  // namespace
 }  // namespace wc

@@ -46,6 +46,9 @@ class GameService {
 
   // Once a frame, on the main thread.
   virtual void Update() = 0;
+  // For the end of the process: waits until the work asked for so far is done, or the deadline has passed. What is
+  // still undone then, the work in hand first, for the log; while there is some, the service must not be destroyed.
+  virtual std::vector<std::string> Finish(std::chrono::steady_clock::time_point deadline) = 0;
 
   virtual void SignIn(SignInAnswer answer) = 0;
   virtual bool IsSignedIn() const = 0;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace wc {
 
@@ -32,6 +33,9 @@ class HttpClient {
 
   // Once a frame, on the main thread.
   virtual void Update() = 0;
+  // For the end of the process: ends every request without its answer, and waits for that until the deadline. What
+  // is still running then, for the log; while there is some, the client must not be destroyed.
+  virtual std::vector<std::string> Finish(std::chrono::steady_clock::time_point deadline) = 0;
 
   // False when it is plain without trying that nothing gets there: no web address, or no network.
   virtual bool IsReachable(const std::string& address) const = 0;

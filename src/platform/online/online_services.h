@@ -25,6 +25,12 @@ struct OnlineServices {
     gameService->Update();
     http->Update();
   }
+
+  // For the end of the process, once the game has gone: gives the game service's and the web's threads until the
+  // deadline to finish. A service that is still at work then, perhaps on a drive that has stalled, is left running and
+  // never destroyed, and the log says what it leaves undone. False when one was left so: the process should end at
+  // once, before anything that such a thread may still touch is destroyed.
+  bool Finish(std::chrono::steady_clock::time_point deadline);
 };
 
 }  // namespace wc

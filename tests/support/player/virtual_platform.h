@@ -34,6 +34,7 @@ class VirtualWindow : public Window {
   void Minimise() override { minimised = true; }
   bool IsMinimised() const override { return minimised; }
   void Raise() override { minimised = false; }
+  void Hide() override {}
   Renderer& renderer() override;
 
  private:

@@ -72,6 +72,7 @@ class DesktopWindow : public Window {
     if (IsMinimised()) SDL_RestoreWindow(window_.get());  // not otherwise: it would undo a maximised window
     SDL_RaiseWindow(window_.get());
   }
+  void Hide() override { SDL_HideWindow(window_.get()); }
 
   Renderer& renderer() override { return renderer_; }
 

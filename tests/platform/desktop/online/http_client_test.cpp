@@ -15,6 +15,7 @@ using namespace std::chrono_literals;
 using httplib::Request;
 using httplib::Response;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class Http : public testing::Test {
  protected:
@@ -118,6 +119,11 @@ TEST_F(Http, NeitherAFrameNorQuittingWaitsForTheServer) {
     leaving.DownloadImage(server.Address("/silent"), cache / "image", [](const HttpReply&) { ADD_FAILURE(); });
     ASSERT_TRUE(Eventually([&] { return leaving.Update(), stalling.load(); }));
   }
+  CurlHttpClient finishing;
+  finishing.Send({.address = server.Address("/silent"), .body = "{}", .timeOut = 60s},
+                 [](const HttpReply&) { ADD_FAILURE(); });
+  EXPECT_THAT(finishing.Finish(std::chrono::steady_clock::now() + 10s), IsEmpty());
+  finishing.Update();
   EXPECT_FALSE(gaveUp);
 }
 

@@ -58,35 +58,45 @@ void FolderGameService::Update() {
   std::vector<std::function<void()>> answers;
   {
     std::unique_lock lock(workMutex_);
-    if (clock_ == Clock::kVirtual) workDone_.wait(lock, [this] { return unfinishedWork_ == 0; });
+    if (clock_ == Clock::kVirtual) workDone_.wait(lock, [this] { return unfinished_.empty(); });
     answers = std::exchange(answers_, {});
   }
   for (const auto& answer : answers) answer();
 }
 
-void FolderGameService::Post(std::function<void()> work) {
+std::vector<std::string> FolderGameService::Finish(std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(workMutex_);
+  workDone_.wait_until(lock, deadline, [this] { return unfinished_.empty(); });
+  return {unfinished_.begin(), unfinished_.end()};
+}
+
+void FolderGameService::Post(std::string what, std::function<void()> work) {
   {
     const std::lock_guard guard(workMutex_);
-    ++unfinishedWork_;
+    unfinished_.push_back(std::move(what));
   }
   worker_.Post([this, work = std::move(work)] {
     work();
     const std::lock_guard guard(workMutex_);
-    --unfinishedWork_;
+    unfinished_.pop_front();
     workDone_.notify_all();
   });
 }
 
-void FolderGameService::Aside(std::function<std::function<void()>()> work) {
-  Post([this, work = std::move(work)] {
+void FolderGameService::Aside(std::string what, std::function<std::function<void()>()> work) {
+  Post(std::move(what), [this, work = std::move(work)] {
     std::function<void()> answer = work();
     const std::lock_guard guard(workMutex_);
     answers_.push_back(std::move(answer));
   });
 }
 
+std::string FolderGameService::InFolder(std::string_view what) const {
+  return fmt::format("{} at {}", what, folder_.string());
+}
+
 void FolderGameService::SignIn(SignInAnswer answer) {
-  Aside([this, answer] {
+  Aside(InFolder("signing in"), [this, answer] {
     const std::error_code error = MakeUnlessParentIsGone(folder_);
     if (error) LogError(fmt::format("cannot use the game service's folder {}: {}", folder_.string(), error.message()));
     return [this, answer, error] {
@@ -98,21 +108,22 @@ void FolderGameService::SignIn(SignInAnswer answer) {
 
 void FolderGameService::UnlockAchievement(const std::string& id) {
   if (!signedIn_ || id.empty()) return;
-  Post([file = ProgressFile(), id, now = calendar_.Now()] {
+  Post(InFolder("recording an achievement"), [file = ProgressFile(), id, now = calendar_.Now()] {
     ChangeProgress(file, [&](Progress& progress) { return progress.achievements.emplace(id, now).second; });
   });
 }
 
 void FolderGameService::PostScore(const std::string& leaderboardId, std::int64_t score) {
   if (!signedIn_ || leaderboardId.empty()) return;
-  Post([file = ProgressFile(), leaderboardId, entry = LeaderboardEntry{score, calendar_.Now()}] {
-    ChangeProgress(file, [&](Progress& progress) { return progress.AddScore(leaderboardId, entry); });
-  });
+  Post(InFolder("posting a score"),
+       [file = ProgressFile(), leaderboardId, entry = LeaderboardEntry{score, calendar_.Now()}] {
+         ChangeProgress(file, [&](Progress& progress) { return progress.AddScore(leaderboardId, entry); });
+       });
 }
 
 void FolderGameService::OpenSavedGame(const std::string& name, MetadataAnswer answer) {
   const ServiceStatus access = CheckAccess(name);
-  Aside([this, name, answer, access] {
+  Aside(InFolder(fmt::format("opening the saved game {}", name)), [this, name, answer, access] {
     const ServiceStatus status = ReachFolder(access);
     SavedGameMetadata metadata;
     if (status == ServiceStatus::kSuccess) {
@@ -126,7 +137,7 @@ void FolderGameService::OpenSavedGame(const std::string& name, MetadataAnswer an
 
 void FolderGameService::ReadSavedGame(const SavedGameMetadata& opened, BytesAnswer answer) {
   const ServiceStatus access = CheckAccess(opened.name);
-  Aside([this, name = opened.name, answer, access] {
+  Aside(InFolder(fmt::format("reading the saved game {}", opened.name)), [this, name = opened.name, answer, access] {
     ServiceStatus status = ReachFolder(access);
     std::optional<std::string> bytes;
     if (status == ServiceStatus::kSuccess) {
@@ -143,22 +154,24 @@ void FolderGameService::CommitSavedGame(const SavedGameMetadata& updated, std::s
   const ServiceStatus access = CheckAccess(updated.name);
   SavedGameMetadata metadata = updated;
   metadata.lastModified = std::chrono::floor<std::chrono::seconds>(calendar_.Now());
-  Aside([this, metadata, bytes = std::string(bytes), answer, access] {
-    ServiceStatus status = ReachFolder(access);
-    if (status == ServiceStatus::kSuccess) {
-      const fs::path file = SavedGameFile(metadata.name);
-      const bool mayReplace = Load<SavedGame>(file) || MoveAside(file);
-      if (!mayReplace || !WriteFileSafely(file, SavedGame{metadata, bytes}.Encode())) {
-        status = ServiceStatus::kInternalError;
-      }
-    }
-    return [=] { answer(status, metadata); };
-  });
+  // Cut off, the write leaves the saved game as it was: it replaces the file only once it is whole.
+  Aside(InFolder(fmt::format("writing the saved game {}", updated.name)),
+        [this, metadata, bytes = std::string(bytes), answer, access] {
+          ServiceStatus status = ReachFolder(access);
+          if (status == ServiceStatus::kSuccess) {
+            const fs::path file = SavedGameFile(metadata.name);
+            const bool mayReplace = Load<SavedGame>(file) || MoveAside(file);
+            if (!mayReplace || !WriteFileSafely(file, SavedGame{metadata, bytes}.Encode())) {
+              status = ServiceStatus::kInternalError;
+            }
+          }
+          return [=] { answer(status, metadata); };
+        });
 }
 
 void FolderGameService::ShowScreen(ServiceScreen screen) {
   if (!signedIn_) return;
-  Aside([this, screen] {
+  Aside(InFolder("reading the achievements and scores"), [this, screen] {
     Progress progress = Load<Progress>(ProgressFile()).value_or(Progress{});
     return [this, screen, progress = std::move(progress)] {
       shownProgress_ = progress;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 
@@ -23,6 +24,7 @@ class FolderGameService : public GameService {
   FolderGameService(std::filesystem::path folder, const Calendar& calendar, Clock clock = Clock::kReal);
 
   void Update() override;
+  std::vector<std::string> Finish(std::chrono::steady_clock::time_point deadline) override;
 
   void SignIn(SignInAnswer answer) override;
   bool IsSignedIn() const override { return signedIn_; }
@@ -41,8 +43,8 @@ class FolderGameService : public GameService {
   std::vector<LeaderboardEntry> BestScores(const std::string& leaderboardId) const override;
 
  private:
-  // Runs on the worker; what it gives runs at a later Update.
-  void Aside(std::function<std::function<void()>()> work);
+  // Runs on the worker; what it gives runs at a later Update. `what` names the work for the log.
+  void Aside(std::string what, std::function<std::function<void()>()> work);
   // Of what can be told without the folder, on the main thread.
   ServiceStatus CheckAccess(const std::string& savedGameName) const;
   // Then on the worker, with the folder.
@@ -50,8 +52,9 @@ class FolderGameService : public GameService {
   std::filesystem::path SavedGameFile(const std::string& name) const { return folder_ / (name + ".save"); }
   std::filesystem::path ProgressFile() const { return folder_ / "progress.json"; }
 
-  // Runs on the worker, and is counted until it is done.
-  void Post(std::function<void()> work);
+  // Runs on the worker, and is kept among the unfinished work until it is done.
+  void Post(std::string what, std::function<void()> work);
+  std::string InFolder(std::string_view what) const;
 
   const std::filesystem::path folder_;
   const Calendar& calendar_;
@@ -61,7 +64,7 @@ class FolderGameService : public GameService {
   Progress shownProgress_;  // as read for the latest screen
   std::mutex workMutex_;
   std::condition_variable workDone_;
-  int unfinishedWork_ = 0;
+  std::deque<std::string> unfinished_;  // in the order of the worker, which does one at a time
   std::vector<std::function<void()>> answers_;
   Worker worker_;  // last, so that it stops before what it uses is gone
 };

@@ -16,6 +16,7 @@ class CurlHttpClient : public HttpClient {
   ~CurlHttpClient() override;
 
   void Update() override;
+  std::vector<std::string> Finish(std::chrono::steady_clock::time_point deadline) override;
   bool IsReachable(const std::string& address) const override;
   void Send(const JsonRequest& request, Answer answer) override;
   void DownloadImage(const std::string& address, const std::filesystem::path& file, Answer answer) override;
@@ -24,9 +25,10 @@ class CurlHttpClient : public HttpClient {
   struct Job {
     std::future<HttpReply> reply;
     Answer answer;
+    std::string what;  // for the log
   };
 
-  void Start(std::function<HttpReply(std::stop_token)> work, Answer answer);
+  void Start(std::string what, std::function<HttpReply(std::stop_token)> work, Answer answer);
 
   std::chrono::milliseconds downloadTimeOut_;
   std::stop_source stop_;
