@@ -47,7 +47,7 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view fal
 
 bool StoredSettings::HasKey(std::string_view key) const { return values_.contains(key); }
 
-void StoredSettings::SetInt(std::string_view key, int value) { Set(key, value); }
+bool StoredSettings::SetInt(std::string_view key, int value) { return Set(key, value); }
 
 void StoredSettings::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
@@ -55,19 +55,20 @@ void StoredSettings::DeleteKey(std::string_view key) {
   if (values_.erase(std::string(key)) > 0) Save();
 }
 
-void StoredSettings::Set(std::string_view key, Value value) {
+bool StoredSettings::Set(std::string_view key, Value value) {
   const auto found = values_.find(key);
-  if (found != values_.end() && found->second == value) return;
+  if (found != values_.end() && found->second == value && !isUnwritten_) return true;
   values_[std::string(key)] = std::move(value);
-  Save();
+  return Save();
 }
 
-void StoredSettings::Save() const {
+bool StoredSettings::Save() {
   json stored = json::object();
   for (const auto& entry : values_) {
     std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
   }
-  WriteFileSafely(file_, stored.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
+  isUnwritten_ = !WriteFileSafely(file_, stored.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
+  return !isUnwritten_;
 }
 
 }  // namespace wc

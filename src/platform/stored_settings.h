@@ -18,18 +18,20 @@ class StoredSettings {
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   bool HasKey(std::string_view key) const;
 
-  void SetInt(std::string_view key, int value);
+  // True once the file holds the value. A change that could not be written is written with the next one.
+  bool SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
 
  private:
   using Value = std::variant<int, std::string>;
 
-  void Set(std::string_view key, Value value);
-  void Save() const;
+  bool Set(std::string_view key, Value value);
+  bool Save();
 
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
+  bool isUnwritten_ = false;  // the file lags behind the values
 };
 
 }  // namespace wc

@@ -29,6 +29,18 @@ TEST(StoredSettings, EveryChangeIsOnDiskAtOnce) {
   EXPECT_TRUE(reopened().HasKey("text"));
 }
 
+TEST(StoredSettings, AChangeThatCannotBeWrittenSaysSoAndIsWrittenWithTheNext) {
+  TempFolder folder;
+  StoredSettings settings(folder / "stored");
+  EXPECT_TRUE(settings.SetInt("key", 1));
+  std::filesystem::create_directory(folder / ".stored.tmp");  // where the file is written first
+  EXPECT_FALSE(settings.SetInt("key", 0));
+  std::filesystem::remove(folder / ".stored.tmp");
+  EXPECT_EQ(StoredSettings(folder / "stored").GetInt("key"), 1);
+  EXPECT_TRUE(settings.SetInt("key", 0));  // the same value, which only the file lacks
+  EXPECT_EQ(StoredSettings(folder / "stored").GetInt("key"), 0);
+}
+
 TEST(StoredSettings, ADamagedFileIsKeptAsideAndWhatIsSoundSurvives) {
   const std::pair<std::string, int> kCases[] = {
       {"", -1},

@@ -41,6 +41,8 @@ class Game_Manager : public Component {
   bool IsDecided() const;
   // Every action so far has been shown, and no mission flight is in the air or waiting to start.
   bool IsSettled() const { return unfinishedTurns_ == 0 && waitingFlights_ == 0 && missionClearEffect == 0; }
+  // A merged gold-box key has been stored and has not yet landed on its button.
+  bool IsKeyOnItsWay() const { return keysOnTheirWay_ > 0; }
   // The seconds that a slide takes.
   float speed() const;
 
@@ -107,7 +109,7 @@ class Game_Manager : public Component {
   void Retire(Panel_Script& panel);
 
   // mission_flights.cpp
-  void StoreMergedKey() const;
+  void StoreMergedKey();
   Sequence MissionClearEffectCo(IntVector cell, int blockNumber);
   Sequence BasicClearEffectCo(IntVector cell, OBJECTPOOL effectObjType);
   Sequence GoldKeyEffectCo(IntVector cell);
@@ -121,6 +123,7 @@ class Game_Manager : public Component {
   double slideStartTime_ = 0;
   int unfinishedTurns_ = 0;  // actions of the model whose deferred records have not had their turn
   int waitingFlights_ = 0;
+  int keysOnTheirWay_ = 0;
   bool turnHasMerge_ = false;  // the last redraw started a merge animation
 };
 

@@ -10,7 +10,7 @@
 #include "engine/device.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/button.h"
-#include "rewards/gold_box/gold_box_key_popup.h"
+#include "rewards/gold_box/gold_box_key.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/hud/goals/mission_info.h"
@@ -72,11 +72,13 @@ void Game_Manager::BasicClearEffect(int x, int y, OBJECTPOOL effectObjType) {
 }
 
 // A merged key has left the board, so it must not wait for its landing: the game may be left or saved before that.
-void Game_Manager::StoreMergedKey() const {
+void Game_Manager::StoreMergedKey() {
   const auto tookKey = [](const std::optional<SimCell>& cell) {
     return cell && cell->mergedFrom && std::ranges::any_of(*cell->mergedFrom, &SimCell::goldboxkey);
   };
-  if (!std::ranges::any_of(currentSimulator->grid, tookKey)) return;
+  const auto keys = std::ranges::count_if(currentSimulator->grid, tookKey);  // each flies on its own
+  if (keys == 0) return;
+  keysOnTheirWay_ += static_cast<int>(keys);
   // First the mark of the boards that still hold this key: the turn that took it is written only once it has settled.
   Settings().SetInt(kStoredKeyScoreKey, currentSimulator->score);
   Settings().SetInt(kGoldBoxOpenKey, 1);
@@ -119,8 +121,8 @@ Sequence Game_Manager::GoldKeyEffectCo(IntVector cell) {
   const Target target = [] { return Buttons().m_ClassicGoldBoxBtn->node().WorldPosition() + Vec2{0, 0.2f}; };
   co_await FlyAndLand(flyer, OBJECTPOOL::GOLDBOXKEY, plan, target);
 
-  Buttons().m_ClassicGoldBoxBtn->SetInteractable(true);
-  Settings().SetInt(kGoldBoxOpenKey, 1);  // again: an earlier key may have been spent during this flight
+  --keysOnTheirWay_;
+  Buttons().m_ClassicGoldBoxBtn->SetInteractable(true);  // its key was stored as it merged
 }
 
 }  // namespace wc

@@ -1,10 +1,10 @@
 #include "rewards/gold_box/gold_box_key_popup.h"
 
-#include "engine/device.h"
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/widgets/button.h"
+#include "rewards/gold_box/gold_box_key.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/popups/popup_close.h"
@@ -19,7 +19,9 @@ constexpr float kPayoutSeconds = 2;
 void GoldBoxKeyPopup::OnEnable() {
   getCoin = Hub().gameSettingDict["GOLD_BOX"];
   Buttons().m_ClassicGoldBoxBtn->SetInteractable(false);
-  Settings().SetInt(kGoldBoxOpenKey, 0);
+  popupClose->onCloseComplete = [this] {
+    if (!isClose) SpendGoldBoxKey();
+  };
   coinText->Set(fmt::format("<sprite=icons/gold>{}", getCoin));
 }
 
@@ -29,7 +31,7 @@ void GoldBoxKeyPopup::GetCoin() {
   boxAnimator->SetTrigger("unlock");
   Data_Manager& hub = Hub();
   hub.Play_SFX(SFX::COIN_SOUND);
-  hub.AddCoinData(getCoin);
+  PayGoldBox(getCoin);
   hub.CoinFly(btnGet->node().WorldPosition(), coinPos->WorldPosition(), true);
   Data_Manager::GA_Event_Service("Gold_reward", "GD_CLASSIC_KEY");
 

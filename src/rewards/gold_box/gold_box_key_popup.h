@@ -9,12 +9,7 @@ class Button;
 class PopupClose;
 class Text;
 
-inline constexpr char kGoldBoxOpenKey[] = "GOLDBOXOPEN";  // stored: 1 while a collected key waits to be used
-// Stored before the key: the score of the turn that merged it. A saved game of a lower score still shows that key on
-// its board, though the key has been stored already.
-inline constexpr char kStoredKeyScoreKey[] = "GOLDBOXKEYSCORE";
-
-// The gold box of a classic game. Showing it uses up the key, whether or not the gold is then taken.
+// The gold box of a classic game. Its key is used up when it pays, or when it is closed unopened (gold_box_key.h).
 class GoldBoxKeyPopup : public Component {
  public:
   Ref<Button> btnGet;

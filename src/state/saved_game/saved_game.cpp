@@ -8,7 +8,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "platform/files.h"
-#include "rewards/gold_box/gold_box_key_popup.h"
+#include "rewards/gold_box/gold_box_key.h"
 #include "state/hub/data_manager.h"
 #include "state/records/saved_game_file.h"
 #include "ui/hud/classic/ui_classic_info.h"
@@ -97,6 +97,7 @@ void Data_Manager::ForgetPaidGame() {
 
 bool Data_Manager::LoadDataCheck() {
   ForgetPaidGame();
+  ForgetPaidGoldBoxKey();  // before the key is read, by the board's loading and the gold-box button
   m_GameSceneData = ReadSavedGame(DataFolder());
   if (!m_GameSceneData) return false;
   m_GameSceneData->mapSize = std::max(m_GameSceneData->mapSize, MAPSIZE::MAP_4x4);

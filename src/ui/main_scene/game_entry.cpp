@@ -6,7 +6,7 @@
 #include "engine/scene/clock.h"
 #include "engine/widgets/button.h"
 #include "music/beat/sound_manager.h"
-#include "rewards/gold_box/gold_box_key_popup.h"
+#include "rewards/gold_box/gold_box_key.h"
 #include "state/hub/data_manager.h"
 #include "ui/button_manager.h"
 #include "ui/main_scene/main_scene_script.h"

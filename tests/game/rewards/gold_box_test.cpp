@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/device.h"
 #include "game/items/item_play.h"
 #include "support/player/reported_events.h"
 
@@ -57,6 +58,65 @@ TEST(GoldBox, ClosedDuringThePayoutItStillLetsTheGameGoOn) {
   ExpectKeyGoneAfterCrash(player, 7 + Setting("GOLD_BOX"));
 }
 
+void TakeGold(Player& player) {
+  player.Tap("gold_box_popup/get");
+  player.UntilGone("gold_box_popup");
+}
+
+// The key is used up only after the gold, which is written with a note of it that the next start finishes.
+TEST(GoldBox, ACrashAtAnyMomentLeavesItsKeyOrItsGoldNeverBoth) {
+  enum Moment { kWhileItIsOpen, kAfterTheGoldBeforeTheKeyIsUsed, kAfterTheKeyIsUsedBeforeTheNoteGoes };
+  for (const Moment moment : {kWhileItIsOpen, kAfterTheGoldBeforeTheKeyIsUsed, kAfterTheKeyIsUsedBeforeTheNoteGoes}) {
+    SCOPED_TRACE(moment);
+    Player player({.gold = 7});
+    OpenGoldBox(player);
+    player.Until("gold_box_popup/get");
+    const auto blocked = player.device.folders.config / ".stored_settings.json.tmp";
+    if (moment == kAfterTheGoldBeforeTheKeyIsUsed) std::filesystem::create_directory(blocked);
+    if (moment != kWhileItIsOpen) player.Tap("gold_box_popup/get");
+    std::filesystem::remove(blocked);
+    if (moment == kAfterTheKeyIsUsedBeforeTheNoteGoes) {
+      Profile().SetExtraItem("GOLDBOXPAID", 1);
+      Profile().Save();
+    }
+    player.CrashAndRestart();
+
+    StartClassic(player, "2");
+    if (moment == kWhileItIsOpen) {
+      EXPECT_EQ(Profile().Coin(), 7);
+      player.Tap("gold_box");  // the same key opens it again
+      TakeGold(player);
+    }
+    ExpectKeyGoneAfterCrash(player, 7 + Setting("GOLD_BOX"));
+
+    // No note is left behind to use up the next key.
+    player.CrashAndRestart();
+    StartClassic(player, "128k 128");
+    PlayMove(player, DRAG_DIRECTION::LEFT);
+    player.Until([&] { return player.CanTap("gold_box"); }, "the key");
+    player.CrashAndRestart();
+    StartClassic(player, "2");
+    EXPECT_TRUE(player.CanTap("gold_box"));
+  }
+}
+
+// A key merged before the box was opened is stored by then, and the box's gold must not use it up.
+TEST(GoldBox, AKeyOnItsWayOutlivesTheGoldOfTheOpenBox) {
+  for (const bool hasLanded : {true, false}) {
+    SCOPED_TRACE(hasLanded);
+    Player player({.gold = 7, .prepare = [] { Settings().SetInt("GOLDBOXOPEN", 1); }});
+    StartClassic(player, "128k 128");
+    PlayMove(player, DRAG_DIRECTION::LEFT);
+    player.Tap("gold_box");  // the stored key's box, while the new key flies
+    if (hasLanded) player.Wait(2.5f);
+    player.Tap("gold_box_popup/get");
+    player.CrashAndRestart();
+    StartClassic(player, "2");
+    EXPECT_TRUE(player.CanTap("gold_box"));
+    EXPECT_EQ(Profile().Coin(), 7 + Setting("GOLD_BOX"));
+  }
+}
+
 // The key is stored as its turn begins, and the turn once it has settled.
 TEST(GoldBox, AKeyTakenJustBeforeACrashIsNotTakenAgain) {
   Player player;
@@ -70,8 +130,7 @@ TEST(GoldBox, AKeyTakenJustBeforeACrashIsNotTakenAgain) {
   player.Tap("main_menu/classic");
   AwaitBoard(player);
   player.Tap("gold_box");
-  player.Tap("gold_box_popup/get");
-  player.UntilGone("gold_box_popup");
+  TakeGold(player);
   PlayMove(player, DRAG_DIRECTION::LEFT);
   player.Wait(2.5f);
   EXPECT_FALSE(player.CanTap("gold_box"));
