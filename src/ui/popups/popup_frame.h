@@ -34,8 +34,11 @@ struct FrameLook {
   bool growsOnTallWindow = false;
 };
 
-// A `PopupShell` with the usual panel, which it gives. The ribbon covers the panel's top 50 units; the main buttons
-// look best sitting on its bottom edge.
+// Below the panel's top edge, the ribbon's band covers the top 40 units all along, and its tails hang down to 66.
+inline constexpr float kRibbonBand = 40;
+inline constexpr float kRibbonTails = 66;
+
+// A `PopupShell` with the usual panel, which it gives. The main buttons look best sitting on its bottom edge.
 Node& PopupFrame(Node& root, const FrameLook& look, const AnimationLayer& animation = kPopupAnimation);
 
 // Makes the back key and the close button of the popup at `root` run `close`.

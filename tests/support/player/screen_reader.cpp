@@ -151,6 +151,16 @@ std::string WithoutTags(std::string_view text) {
   return plain;
 }
 
+SortKey DrawnAt(std::string_view name) {
+  const Node* wanted = FindVisible(name);
+  SortKey key;
+  VisitShown(World::Get().root(), [&](Node& node, const Placement& placement) {
+    if (&node == wanted) key = placement.key;
+    return true;
+  });
+  return key;
+}
+
 std::vector<std::string> VisibleTexts(const Node* root) {
   std::vector<std::string> texts;
   for (const Sighting& sighting : VisibleNodes()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/scene/placement.h"
 
 // What the running game has on screen, as a player would find it.
 //
@@ -25,6 +26,8 @@ std::optional<Control> FindControl(std::string_view name);
 
 // The foremost visible node of that name, or null.
 Node* FindVisible(std::string_view name);
+// Where the foremost visible node of that name stands in the drawing order: later keys are drawn over earlier ones.
+SortKey DrawnAt(std::string_view name);
 // The texts, without tags, of the visible nodes at and below `root`; by default of all.
 std::vector<std::string> VisibleTexts(const Node* root = nullptr);
 
