@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -32,6 +33,7 @@ struct FrameLook {
   // On a window taller than 9:16 the panel grows by the canvas's extra height, for a list that then shows more. What
   // the layout puts on it then pins itself to an edge with `PinToTop` or `PinToBottom`, or grows with `StretchWith`.
   bool growsOnTallWindow = false;
+  std::function<void(Node& body)> behind;  // builds what stands behind the panel, such as confetti
 };
 
 // Below the panel's top edge, the ribbon's band covers the top 40 units all along, and its tails hang down to 66.

@@ -40,8 +40,9 @@ bool IsInMotion(const Node& node);
 // The visible texts and the controls, one a line.
 std::string DescribeScreen();
 
-// Whatever a player should never meet: a picture or phrase that was asked for in vain so far, and a text in the scene
-// now that lacks a glyph, does not fit its box or writes over another text of its popup or view.
+// Whatever a player should never meet: a picture or phrase that was asked for in vain so far, a text in the scene
+// now that lacks a glyph, does not fit its box or writes over another text of its popup or view, and confetti that
+// falls over a text of its popup or view.
 std::vector<std::string> FindFlaws();
 
 }  // namespace wc
