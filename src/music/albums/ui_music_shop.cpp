@@ -46,7 +46,7 @@ void UIMusicShop::OnEnable() {
   OriginBeat = SelectedBeat();
   EntryOf(OriginBeat).background->sprite = selecteBG;
   OnSelected(static_cast<int>(OriginBeat));
-  ScrollTo(EntryOf(OriginBeat));
+  ScrollTo(static_cast<int>(OriginBeat));
 }
 
 // A merge under way when the popup opened retires its pair from whatever counts the hub holds: they are the game's,
@@ -58,10 +58,11 @@ void UIMusicShop::KeepBoardChanges() {
   Hub().Cell_Count = Cell_Count_preview;
 }
 
-void UIMusicShop::ScrollTo(const MusicShopData& entry) {
+void UIMusicShop::ScrollTo(int index) {
   constexpr float kHalfEntry = 105;
-  const float middle = -entry.background->node().parent()->position.y;
-  scroll->JumpTo(std::clamp(scroll->offset(), middle + kHalfEntry - scroll->ViewLength(), middle - kHalfEntry));
+  const float middle = -musicShopList[index].background->node().parent()->position.y;
+  const float lowest = middle + kHalfEntry - scroll->ViewLength();
+  scroll->JumpTo(std::clamp(scroll->offset(), lowest, std::max(lowest, middle - kHalfEntry - listLead)));
 }
 
 void UIMusicShop::OnSelected(int index) {

@@ -43,6 +43,7 @@ class UIMusicShop : public Component {
   Ref<Text> m_ButtenSelect_Label;
   std::vector<Ref<Node>> m_newMarks;
   Ref<ScrollView> scroll;
+  float listLead = 0;  // the top of the list that the ribbon's tails hang over
 
   // Makes an entry of each child of the scroll view's content.
   void ItemSetup();
@@ -51,6 +52,8 @@ class UIMusicShop : public Component {
   void Button_Select();
   void CloseButton();
   bool IsPlaying() const;
+  // Scrolls the list just enough to show the album whole.
+  void ScrollTo(int index);
 
   void Awake() override;
   void OnEnable() override;
@@ -62,7 +65,6 @@ class UIMusicShop : public Component {
   MusicShopData& EntryOf(SOUND_SET set) { return musicShopList[static_cast<int>(set)]; }
   bool SaysPlaying() const;
   void KeepBoardChanges();
-  void ScrollTo(const MusicShopData& entry);
   Sequence CloseSequence();
 
   SOUND_SET currentBeat = SOUND_SET::SET_A;  // being previewed

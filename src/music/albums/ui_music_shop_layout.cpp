@@ -11,6 +11,12 @@ namespace {
 constexpr int kColumns = 3;
 constexpr Vec2 kPitch{188, 210};
 constexpr float kCoverSide = 150;
+constexpr Vec2 kPanelSize{640, 910};
+// The list reaches up under the ribbon's band, which a row then passes beneath, and down to the title card. Its first
+// row starts below the ribbon's tails.
+constexpr float kListTop = kPanelSize.y / 2 - kRibbonBand;
+constexpr float kListBottom = -288;
+constexpr float kListLead = kRibbonTails - kRibbonBand;
 
 // The album being heard bounces, and a record turns at its corner.
 const AnimationLayer kAlbumAnimation{
@@ -25,7 +31,7 @@ void AddAlbum(Node& content, int index, const char* background) {
   const auto set = static_cast<SOUND_SET>(index);
   const int row = index / kColumns;
   const int inRow = std::min(kColumns, kMusicSetCount - row * kColumns);
-  const Vec2 place{(index % kColumns - (inRow - 1) / 2.f) * kPitch.x, -(row + 0.5f) * kPitch.y};
+  const Vec2 place{(index % kColumns - (inRow - 1) / 2.f) * kPitch.x, -kListLead - (row + 0.5f) * kPitch.y};
   Node& album = content.AddChild(std::string("Set") + SongOf(set)->letter, place);
   Picture(album, background, {0, 0}, kPitch - Vec2(8)).node().name = "bg";
   Label(album, SongOf(set)->titleKey, kCaptionStyle.Sized(21).Colored(kInk), {0, -81}, {168, 30});
@@ -43,17 +49,20 @@ void AddAlbum(Node& content, int index, const char* background) {
 
 void BuildMusicShop(Node& root) {
   auto& shop = root.Add<UIMusicShop>();
-  Node& panel = PopupFrame(root, {.title = "MUSIC_01", .height = 910, .width = 640});
+  Node& panel = PopupFrame(root, {.title = "MUSIC_01", .height = kPanelSize.y, .width = kPanelSize.x});
   root.Get<PopupHelper>()->soundEffect = false;
   OnPopupBack(root, [&shop] { shop.CloseButton(); });
   shop.animator = root.Get<Animator>();
   shop.selecteBG = "kit/well-lit";
   shop.defaultBG = "kit/well";
 
-  shop.scroll = ScrollView::AddTo(panel.AddChild("albums", {0, 52}, {580, 681}));
-  shop.scroll->contentLength = (kMusicSetCount + kColumns - 1) / kColumns * kPitch.y;
+  Node& list = panel.AddChild("albums", {0, (kListTop + kListBottom) / 2}, {580, kListTop - kListBottom});
+  shop.scroll = ScrollView::AddTo(list);
+  shop.listLead = kListLead;
+  shop.scroll->contentLength = kListLead + (kMusicSetCount + kColumns - 1) / kColumns * kPitch.y;
   for (int index = 0; index < kMusicSetCount; ++index) AddAlbum(shop.scroll->content(), index, shop.defaultBG);
   shop.ItemSetup();
+  panel.Find("ribbon")->SetParent(panel);  // over the list, which passes beneath it
 
   Text& mark = Pill(panel, Hue::kGreen, {-232, 484}, {110, 40});
   mark.SetPhrase("MUSIC_NEW");

@@ -1,7 +1,6 @@
 #include "engine/widgets/fill_screen.h"
 #include "rewards/ending/ending_popup.h"
 #include "rewards/ending/ending_show.h"
-#include "rewards/results/result_pieces.h"
 #include "state/hub/data_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_helper.h"
@@ -97,6 +96,8 @@ void BuildEndingPopup(Node& root) {
   Node& fireworks = stage.AddChild("fireworks");
   fireworks.Add<ParticleSystem>(kFireworks);
   fireworks.SetActive(false);
+  Node& confetti = Confetti(stage);  // behind the chorus
+  confetti.SetActive(false);
   AddChorus(stage);
   AddCurtain(root);
   popup.Destination = root.AddChild("destination", kDragonPlace);
@@ -106,10 +107,10 @@ void BuildEndingPopup(Node& root) {
   popup.animator = root.Add<Animator>(kEndingShow);
   popup.animator->On("reveal", [&popup] { popup.StrikeUp(); });
   popup.animator->On("entrance", [] { Hub().Play_SFX(SFX::STACK_STAR); });
-  popup.animator->On("title", [&stage, &fireworks] {
+  popup.animator->On("title", [&fireworks, &confetti] {
     Hub().Play_SFX(SFX::RANDOMBOX_OPEN);
     fireworks.SetActive(true);
-    Confetti(stage);
+    confetti.SetActive(true);
   });
 }
 

@@ -12,14 +12,11 @@ class Text;
 
 inline constexpr float kResultButtonsY = -450;
 
-// Makes `root` a popup on a darkened, ray-lit stage. Gives the body, where singers go before `ResultPanel` covers
-// their feet.
+// Makes `root` a popup on a darkened, ray-lit stage. Gives the body, where confetti (of the kit, which falls from
+// the spotlight) and then singers go before `ResultPanel` covers their feet.
 Node& ResultStage(Node& root);
 // The panel under its ribbon.
 void ResultPanel(Node& body, std::string titleKey);
-// Confetti that bursts out as it is shown, and then keeps falling. Add it before the singers and the panel, which
-// then stand in front of it: it must not cross their words.
-Node& Confetti(Node& body);
 
 // Both give the number's label. That of the score has an animator with the trigger "action".
 Text& ScoreWell(Node& body, float y);

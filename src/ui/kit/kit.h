@@ -3,6 +3,7 @@
 // Everything that a layout is made of.
 
 #include "ui/kit/buttons.h"
+#include "ui/kit/confetti.h"
 #include "ui/kit/gauge.h"
 #include "ui/kit/layers.h"
 #include "ui/kit/motions.h"

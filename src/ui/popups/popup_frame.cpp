@@ -48,6 +48,7 @@ Node& PopupFrame(Node& root, const FrameLook& look, const AnimationLayer& animat
     byTopEdge(Singer(body, look.host,
                      {.position = {0, top + (look.title.empty() ? 60 : 112)}, .scale = 1.25f, .isSuper = true}));
   }
+  if (look.behind) look.behind(body);
   Node& panel = Picture(body, "kit/panel", {0, 0}, {look.width, look.height}).node();
   if (look.growsOnTallWindow) StretchWith(panel, kCanvasSize.y);
   if (!look.title.empty()) {

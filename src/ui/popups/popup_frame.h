@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -32,10 +33,14 @@ struct FrameLook {
   // On a window taller than 9:16 the panel grows by the canvas's extra height, for a list that then shows more. What
   // the layout puts on it then pins itself to an edge with `PinToTop` or `PinToBottom`, or grows with `StretchWith`.
   bool growsOnTallWindow = false;
+  std::function<void(Node& body)> behind;  // builds what stands behind the panel, such as confetti
 };
 
-// A `PopupShell` with the usual panel, which it gives. The ribbon covers the panel's top 50 units; the main buttons
-// look best sitting on its bottom edge.
+// Below the panel's top edge, the ribbon's band covers the top 40 units all along, and its tails hang down to 66.
+inline constexpr float kRibbonBand = 40;
+inline constexpr float kRibbonTails = 66;
+
+// A `PopupShell` with the usual panel, which it gives. The main buttons look best sitting on its bottom edge.
 Node& PopupFrame(Node& root, const FrameLook& look, const AnimationLayer& animation = kPopupAnimation);
 
 // Makes the back key and the close button of the popup at `root` run `close`.

@@ -1,5 +1,4 @@
 #include "board_view/effects/animation_end.h"
-#include "engine/draw/particles.h"
 #include "music/effects/sfx_player.h"
 #include "ui/kit/kit.h"
 #include "ui/messages/basic_popup.h"
@@ -44,19 +43,6 @@ const AnimationLayer kUnlockAnimation{
         {.name = "End"},
     }};
 
-const ParticleEffect kConfetti{.emitters = {{
-                                   .sprites = {"effects/confetti-strip", "effects/confetti-curl", "effects/star"},
-                                   .colors = {kGold, kAlertRed, kWhite, Rgb(0x5ad0ff), Rgb(0x7be05a)},
-                                   .burst = 70,
-                                   .life = {1.2f, 1.8f},
-                                   .speed = {300, 1100},
-                                   .drag = 2.6f,
-                                   .gravity = 500,
-                                   .scale = {0.6f, 1.2f},
-                                   .rotation = {0, 360},
-                                   .spin = {-400, 400},
-                               }}};
-
 Image& Vignette(Node& parent, int theme, Vec2 position) {
   return Picture(parent, fmt::format("themes/{}", LookOfTheme(theme).scenery), position);
 }
@@ -69,9 +55,9 @@ Node& ShadedVignette(Node& parent, int theme, Vec2 position) {
 }
 
 // It bursts when it is shown.
-Node& AddConfetti(Node& parent) {
-  Node& confetti = parent.AddChild("confetti");
-  confetti.Add<ParticleSystem>(kConfetti);
+Node& HiddenConfetti(Node& parent, Vec2 position) {
+  Node& confetti = Confetti(parent);
+  confetti.position = position;
   confetti.SetActive(false);
   return confetti;
 }
@@ -84,9 +70,12 @@ HardmodeUnlock& AddKey(Node& lock) {
   return unlock;
 }
 
-Node& ThemeNotice(Node& root, int theme, const char* textKey, const char* acceptKey) {
+Node& ThemeNotice(Node& root, int theme, const char* textKey, const char* acceptKey,
+                  std::function<void(Node& body)> behind = {}) {
   auto& popup = root.Add<BasicPopup>();
-  Node& panel = PopupFrame(root, {.title = LookOfTheme(theme).titleKey, .height = 600, .hasCloseButton = false});
+  Node& panel = PopupFrame(
+      root,
+      {.title = LookOfTheme(theme).titleKey, .height = 600, .hasCloseButton = false, .behind = std::move(behind)});
   popup.popupCloser = root.Get<PopupClose>();
   Label(panel, textKey, kBodyStyle.Sized(32), {0, -124}, {480, 170});
   popup.btnAccept = TextButton(panel, "ok", acceptKey, {.position = {0, -290}, .size = {320, 104}}).node();
@@ -94,13 +83,15 @@ Node& ThemeNotice(Node& root, int theme, const char* textKey, const char* accept
 }
 
 void BuildOpenPopup(Node& root, int theme, const char* textKey) {
-  Node& panel = ThemeNotice(root, theme, textKey, "THEME_OPEN_ACCEPT");
+  Node* confetti = nullptr;
+  const auto cheer = [&confetti](Node& body) { confetti = &HiddenConfetti(body, {0, 280}); };
+  Node& panel = ThemeNotice(root, theme, textKey, "THEME_OPEN_ACCEPT", cheer);
   Vignette(panel, theme, {0, 98});
   root.Get<BasicPopup>()->btnNo = IconButton(panel, "no", "icons/close", {276, 286}, {}, Hue::kRed, 76).node();
 
   auto& opened = root.Add<PopupOpenEvent>();
   opened.animator = root.Get<Animator>();
-  opened.openEvent = [&confetti = AddConfetti(panel.AddChild("cheer", {0, 98}))] { confetti.SetActive(true); };
+  opened.openEvent = [confetti] { confetti->SetActive(true); };
 }
 
 void BuildLockPopup(Node& root, int theme, const char* textKey) {
@@ -120,11 +111,10 @@ void BuildUnlockPopup(Node& root) {
   Dimmer(root.FillParent(), 0.9f);
   Node& body = root.AddChild("body", {0, 40});
   Rays(body.AddChild("light"), {0, 0}, 820);
+  Node& confetti = HiddenConfetti(body, {0, 0});  // it bursts from behind the picture that the lock opens
   Vignette(body, theme, {0, 0});
   ShadedVignette(body, theme, {0, 0});
   HardmodeUnlock& key = AddKey(Picture(body, "rewards/lock").node());
-
-  Node& confetti = AddConfetti(body);
 
   Node& news = body.AddChild("news");
   Ribbon(news, {0, 168}, 340, LookOfTheme(theme).ribbon).SetPhrase(LookOfTheme(theme).titleKey);

@@ -3,6 +3,7 @@
 #include "music/albums/ui_music_shop.h"
 #include "music/beat/sound_manager.h"
 #include "state/hub/data_manager.h"
+#include "ui/popups/popup_frame.h"
 
 namespace wc {
 namespace {
@@ -90,6 +91,26 @@ TEST(MusicShop, AChoiceInTheMenuIsKeptAndTheMenuTrackComesBack) {
   EXPECT_FALSE(player.Sees("songs/mark"));
   StartClassic(player, "4 16");
   EXPECT_EQ(Heard(), Layers('F', {4, 16}));
+}
+
+// A row passes under the ribbon's band, and is whole only below its tails.
+TEST(MusicShop, TheListReachesUnderTheRibbonAndOpensOnTheSongInUseShownWhole) {
+  for (int set = 0; set < kMusicSetCount; ++set) {
+    const char letter = SongOf(static_cast<SOUND_SET>(set))->letter;
+    SCOPED_TRACE(letter);
+    Player player(WithSong(set));
+    player.Tap("songs");
+    player.Until([] { return !IsInMotion(*FindVisible("music_popup/panel")); }, "the opened popup");
+    const Node& panel = *FindVisible("music_popup/panel");
+    const float band = panel.ToWorld()(Vec2{0, panel.LocalRect().max.y - kRibbonBand}).y;
+    const float tails = panel.ToWorld()(Vec2{0, panel.LocalRect().max.y - kRibbonTails}).y;
+    const Rect list = FindVisible("music_popup/albums")->WorldRect();
+    const Rect album = FindVisible(fmt::format("Set{}/bg", letter))->WorldRect();
+    EXPECT_GE(list.max.y, band - 0.01f) << "a row is cut short of the ribbon";
+    EXPECT_LT(DrawnAt("music_popup/albums"), DrawnAt("music_popup/ribbon"));
+    EXPECT_LE(album.max.y, tails);
+    EXPECT_GE(album.min.y, list.min.y);
+  }
 }
 
 TEST(MusicShop, TheMusicSwitchSilencesPreviewsToo) {

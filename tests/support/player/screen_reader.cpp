@@ -5,6 +5,7 @@
 
 #include "engine/assets/sprite_library.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/particles.h"
 #include "engine/draw/text.h"
 #include "engine/draw/text/markup.h"
 #include "engine/input/event_system.h"
@@ -144,6 +145,32 @@ std::vector<std::string> FindOverlappingTexts() {
   return flaws;
 }
 
+// Confetti of a popup or view that is drawn over one of its texts.
+std::vector<std::string> FindConfettiOverTexts() {
+  struct Drawn {
+    const Node* node;
+    SortKey key;
+    const Node* view;
+  };
+  std::vector<Drawn> texts, confetti;
+  VisitShown(World::Get().root(), [&](Node& node, const Placement& placement) {
+    if (placement.alpha <= 0.01f) return false;
+    const Text* label = node.Get<Text>();
+    if (label && !label->text().empty()) texts.push_back({&node, placement.key, ViewOf(node)});
+    if (node.name == "confetti" && node.Get<ParticleSystem>()) confetti.push_back({&node, placement.key, ViewOf(node)});
+    return true;
+  });
+  std::vector<std::string> flaws;
+  for (const Drawn& thrown : confetti) {
+    for (const Drawn& text : texts) {
+      if (text.view == thrown.view && text.key < thrown.key) {
+        flaws.push_back("confetti falls over: " + text.node->Get<Text>()->text());
+      }
+    }
+  }
+  return flaws;
+}
+
 }  // namespace
 
 std::vector<Control> TappableControls() {
@@ -172,6 +199,16 @@ std::string WithoutTags(std::string_view text) {
   std::string plain;
   for (const TextSpan& span : ParseMarkup(text)) plain += span.text;
   return plain;
+}
+
+SortKey DrawnAt(std::string_view name) {
+  const Node* wanted = FindVisible(name);
+  SortKey key;
+  VisitShown(World::Get().root(), [&](Node& node, const Placement& placement) {
+    if (&node == wanted) key = placement.key;
+    return true;
+  });
+  return key;
 }
 
 std::vector<std::string> VisibleTexts(const Node* root) {
@@ -210,6 +247,7 @@ std::vector<std::string> FindFlaws() {
     return true;
   });
   for (std::string& flaw : FindOverlappingTexts()) flaws.push_back(std::move(flaw));
+  for (std::string& flaw : FindConfettiOverTexts()) flaws.push_back(std::move(flaw));
   for (const std::string& name : SpriteLibrary::Get().missing()) flaws.push_back("no picture: " + name);
   for (const std::string& key : Phrases::Get().missing()) flaws.push_back("no phrase: " + key);
   return flaws;

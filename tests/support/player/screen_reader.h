@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/scene/placement.h"
 
 // What the running game has on screen, as a player would find it.
 //
@@ -25,6 +26,8 @@ std::optional<Control> FindControl(std::string_view name);
 
 // The foremost visible node of that name, or null.
 Node* FindVisible(std::string_view name);
+// Where the foremost visible node of that name stands in the drawing order: later keys are drawn over earlier ones.
+SortKey DrawnAt(std::string_view name);
 // The texts, without tags, of the visible nodes at and below `root`; by default of all.
 std::vector<std::string> VisibleTexts(const Node* root = nullptr);
 
@@ -37,8 +40,9 @@ bool IsInMotion(const Node& node);
 // The visible texts and the controls, one a line.
 std::string DescribeScreen();
 
-// Whatever a player should never meet: a picture or phrase that was asked for in vain so far, and a text in the scene
-// now that lacks a glyph, does not fit its box or writes over another text of its popup or view.
+// Whatever a player should never meet: a picture or phrase that was asked for in vain so far, a text in the scene
+// now that lacks a glyph, does not fit its box or writes over another text of its popup or view, and confetti that
+// falls over a text of its popup or view.
 std::vector<std::string> FindFlaws();
 
 }  // namespace wc

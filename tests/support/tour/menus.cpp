@@ -58,7 +58,9 @@ void TourSongs(Tour& tour) {
   player.Tap("main_menu/songs");
   tour.StopAtEachPage("music_popup", "songs");
   for (int set = 0; set < kMusicSetCount; ++set) {
-    FindVisible("music_popup")->Get<UIMusicShop>()->OnSelected(set);
+    auto* shop = FindVisible("music_popup")->Get<UIMusicShop>();
+    shop->ScrollTo(set);  // as a player brings an album into view to tap it
+    shop->OnSelected(set);
     tour.Stop(fmt::format("song_{}", SongOf(static_cast<SOUND_SET>(set))->letter), 0.2f);
   }
 }

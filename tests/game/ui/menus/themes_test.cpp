@@ -6,6 +6,7 @@
 #include "support/player/stage_progress.h"
 #include "ui/button_manager.h"
 #include "ui/main_scene/main_scene_script.h"
+#include "ui/stage_list/theme.h"
 #include "ui/stage_list/ui_hard_mode.h"
 
 namespace wc {
@@ -93,6 +94,18 @@ TEST(Themes, WhenBothAreEarnedOneOpensAtEachStart) {
   EXPECT_TRUE(Profile().isHardModeOpened() && Profile().isTheme3ModeOpened());
   EXPECT_EQ(Profile().currentTheme(), 0);
   EXPECT_TRUE(player.CanTap("main_menu/play"));
+}
+
+TEST(Themes, TheirConfettiFallsBehindTheWordsAndThePictures) {
+  Player player(Cleared(100, 0));
+  player.Until("hard_open_popup/confetti");
+  EXPECT_THAT(FindFlaws(), IsEmpty());
+  EXPECT_LT(DrawnAt("hard_open_popup/confetti"), DrawnAt("hard_open_popup/panel"));
+
+  player.Tap("hard_open_popup/ok");
+  player.Until("unlock_popup/confetti");
+  EXPECT_THAT(FindFlaws(), IsEmpty());
+  EXPECT_LT(DrawnAt("unlock_popup/confetti"), DrawnAt(std::string("unlock_popup/") + LookOfTheme(kHardTheme).scenery));
 }
 
 TEST(Themes, AnAcceptedOfferUnlocksWithoutTheNoticeAndBringsTheSwitchBack) {
