@@ -76,11 +76,14 @@ void PointToTheCopyThatPlays(DataFolderLock& lock) {
   }
 }
 
-// The window goes as soon as the game has ended and saved, before the scenes and the services are taken down.
-void Play(const Platform& platform, const LaunchOptions& options, DataFolderLock& lock) {
+// The window goes as soon as the game has ended and saved, before the scenes and the services are taken down. When
+// it went, from which the services' time is counted.
+std::chrono::steady_clock::time_point Play(const Platform& platform, const LaunchOptions& options,
+                                           DataFolderLock& lock) {
   Application application(platform, options);
   RunFrames(application.engine(), platform.window, lock);
   platform.window.Hide();
+  return std::chrono::steady_clock::now();
 }
 
 // The lock is there unless the home folder is not, and then finding the folders fails first. False when a service's
@@ -97,8 +100,9 @@ bool RunOnDesktop(const LaunchOptions& options, DataFolderLock* lock) {
   DesktopNotifications notifications(folders, calendar);
   OnlineServices online = MakeDesktopOnlineServices(folders, calendar);
 
-  Play({*window, audio, calendar, shell, notifications, online, folders, std::random_device()()}, options, *lock);
-  return online.Finish(std::chrono::steady_clock::now() + kLongestWaitForServices);
+  const auto windowGone =
+      Play({*window, audio, calendar, shell, notifications, online, folders, std::random_device()()}, options, *lock);
+  return online.Finish(windowGone + kLongestWaitForServices);
 }
 
 }  // namespace
