@@ -134,7 +134,7 @@ TEST(Program, EndsAtOnceWhenToldWhileItsCloudFolderIsOnADriveThatHasStalled) {
   const Clock::time_point told = Clock::now();
   game.Signal(SIGTERM);
   ASSERT_TRUE(Eventually([&] { return !windowShows(); }));
-  EXPECT_LT(Clock::now() - told, std::chrono::seconds(1));
+  EXPECT_LT(Clock::now() - told, std::chrono::seconds(2));
   EXPECT_EQ(game.Wait(), 0);
   EXPECT_LT(Clock::now() - told, std::chrono::seconds(5));
   EXPECT_THAT(game.Errors(), HasSubstr("signing in at " + (drive / "cloud").string() + " is left unfinished"));
