@@ -76,6 +76,8 @@ class MainSceneScript : public Component {
 
   // Shows a toast.
   void OpenNoti(std::string_view text);
+  // Takes every toast off the screen, for a message that opens.
+  void DismissToasts();
 
   void Awake() override;
   void Start() override { StartSequence(StartUp()); }

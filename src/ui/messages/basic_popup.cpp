@@ -3,6 +3,7 @@
 #include "engine/draw/text.h"
 #include "engine/widgets/button.h"
 #include "ui/button_manager.h"
+#include "ui/main_scene/main_scene_script.h"
 #include "ui/popups/popup_close.h"
 #include "ui/popups/popup_helper.h"
 
@@ -40,7 +41,9 @@ void BasicPopup::Press(std::function<void()> action) {
   action ? action() : Close();
 }
 
+// No toast lies across a message's text: those on screen make way for it.
 BasicPopup& OpenMessage(std::string_view message, BasicPopupType type) {
+  if (MainSceneScript::Instance) MainScene().DismissToasts();
   auto& popup = Buttons().PopupInstantiate<BasicPopup>(PopupType::BASIC);
   popup.Open(message, type);
   return popup;

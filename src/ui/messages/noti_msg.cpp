@@ -55,13 +55,15 @@ void NotiMsg::GiveWay() {
   ++notiCnt_;
   moveTween_.Cancel();
   moveTween_ = TweenPosition(node(), {0, startPosY + node().size.y * notiCnt_}, kLeavingSeconds).With(Ease::kOutQuad);
-  Dismiss();
-}
-
-void NotiMsg::Dismiss() {
   isLeaving_ = true;
   StopSequence("Show");
   FadeAway();
+}
+
+void NotiMsg::Withdraw() {
+  moveTween_.Cancel();
+  fadeTween_.Cancel();
+  node().Destroy();
 }
 
 void NotiMsg::FadeAway() {

@@ -21,8 +21,9 @@ class NotiMsg : public Component {
   void Start() override { StartSequence(Show(), "Show"); }
   void OnDisable() override;
 
-  // Fades it out now, as a newer one would, but leaves it where it is.
-  void Dismiss();
+  // Takes it off the screen at once, for a message that opens over it: a fading toast would still lie across the
+  // message's first frames.
+  void Withdraw();
 
  private:
   Sequence Show();

@@ -85,9 +85,6 @@ void SavedDataMessages::Tell(const SavedDataNotice& notice) {
     return;
   }
   if (notice.kind == SavedDataNotice::Kind::kCannotSave) std::erase(worksAgain_, notice.file);
-  for (const auto& each : MainScene().notiRoot->children()) {
-    if (auto* toast = each->Get<NotiMsg>()) toast->Dismiss();
-  }
   OpenMessage(SavedDataMessage(notice));
 }
 

@@ -117,6 +117,20 @@ TEST(Popups, AToastGivesWayToANewerOneWithoutBeingCoveredOrShownTwiceAndTheLastG
   EXPECT_THAT(MainScene().notiRoot->children(), IsEmpty());
 }
 
+// Whatever opens a message, a toast on screen makes way for it rather than lie across its text.
+TEST(Popups, AToastMakesWayForAnyMessage) {
+  Player player;
+  MainScene().OpenNoti(Phrase("NEED_GOLD"));
+  MainScene().OpenNoti(Phrase("NEED_STAR"));
+  player.Wait(0.3f);
+  OpenMessage(Phrase("NET_01"));
+  for (int frame = 0; frame < 60; ++frame) {
+    player.Step();
+    EXPECT_THAT(FindFlaws(), IsEmpty()) << "frame " << frame;
+  }
+  EXPECT_THAT(VisibleTexts(MainScene().notiRoot.get()), IsEmpty());
+}
+
 TEST(Popups, ExitOnlyMinimisesAndTheQuestionStays) {
   Player player;
   player.Back();
