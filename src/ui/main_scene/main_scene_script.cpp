@@ -1,7 +1,5 @@
 #include "ui/main_scene/main_scene_script.h"
 
-#include <vector>
-
 #include "board_view/effects/object_pooler.h"
 #include "engine/device.h"
 #include "engine/draw/text.h"
@@ -147,12 +145,6 @@ void MainSceneScript::OpenNoti(std::string_view text) {
   Scenes::Get().Instantiate(kToastAddress, *notiRoot)->Get<NotiMsg>()->textMsg->Set(text);
 }
 
-void MainSceneScript::DismissToasts() {
-  std::vector<NotiMsg*> toasts;  // first, as each leaves the list when it goes
-  for (const auto& each : notiRoot->children()) {
-    if (auto* toast = each->Get<NotiMsg>()) toasts.push_back(toast);
-  }
-  for (NotiMsg* toast : toasts) toast->Withdraw();
-}
+void MainSceneScript::DismissToasts() { notiRoot->DestroyChildren(); }
 
 }  // namespace wc

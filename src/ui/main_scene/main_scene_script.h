@@ -76,7 +76,8 @@ class MainSceneScript : public Component {
 
   // Shows a toast.
   void OpenNoti(std::string_view text);
-  // Takes every toast off the screen, for a message that opens.
+  // Takes every toast off the screen at once, for a message that opens: a fading one would still lie across the
+  // message's first frames.
   void DismissToasts();
 
   void Awake() override;

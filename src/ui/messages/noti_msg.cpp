@@ -60,12 +60,6 @@ void NotiMsg::GiveWay() {
   FadeAway();
 }
 
-void NotiMsg::Withdraw() {
-  moveTween_.Cancel();
-  fadeTween_.Cancel();
-  node().Destroy();
-}
-
 void NotiMsg::FadeAway() {
   fadeTween_.Cancel();
   fadeTween_ = TweenAlpha(node(), 0, kLeavingSeconds).Then([this] { node().Destroy(); });

@@ -21,10 +21,6 @@ class NotiMsg : public Component {
   void Start() override { StartSequence(Show(), "Show"); }
   void OnDisable() override;
 
-  // Takes it off the screen at once, for a message that opens over it: a fading toast would still lie across the
-  // message's first frames.
-  void Withdraw();
-
  private:
   Sequence Show();
   void GiveWay();

@@ -8,7 +8,6 @@
 #include "state/hub/data_manager.h"
 #include "ui/main_scene/main_scene_script.h"
 #include "ui/messages/basic_popup.h"
-#include "ui/messages/noti_msg.h"
 #include "ui/popups/popup_helper.h"
 
 namespace wc {
